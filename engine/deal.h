@@ -1,0 +1,42 @@
+#pragma once
+// Game numbers and the order of the cards they deal.
+//
+// Two shufflers: the program's own generator, used by every game, and the classic deal, which
+// some built-in games use for game numbers up to kClassicDealLimit and which runs on the card
+// library's generator.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+constexpr std::int32_t kClassicDealLimit = 10'000'000;
+
+struct DealState {
+    std::int32_t GameNumber = 0;
+    bool UseGivenNumber = false;  // the next start deals GameNumber instead of drawing one
+    bool TourGame = false;        // a tour sets GameNumber itself
+    std::int32_t ShuffleState = 0;  // 0: not seeded
+    std::int32_t StoredSeed = 0;
+    int DeckSize = 52;
+    std::vector<std::int32_t> Deck;  // Deck[1..DeckSize]; Deck[0] is unused
+};
+
+DealState& dealState();
+
+// The nearest integer, an exact half going to the even neighbour.
+std::int64_t RoundEven(double x);
+
+// -1: the stored seed (the clock when none); 0: the clock; otherwise the seed's absolute value.
+void SeedShuffle(std::int32_t seed);
+std::int32_t NextRaw();
+float NextUniform();
+// Empty when the draw was exactly 1.0, which gives no valid number.
+std::optional<std::int32_t> RandomGameNumber();
+
+void StartDeal();
+void ShuffleDeck();
+void ClassicDeal();
+
+}  // namespace engine
