@@ -166,7 +166,7 @@ void deleteContext(ContextHandle context) { registry().contexts.erase(context); 
 
 BitmapHandle selectBitmap(ContextHandle context, BitmapHandle bitmap) {
     Context* c = findContext(context);
-    if (!c || c->window != 0 || !bitmapSurface(bitmap)) return 0;
+    if (!c || c->window != 0 || (bitmap != 0 && !bitmapSurface(bitmap))) return 0;
     return std::exchange(c->bitmap, bitmap);
 }
 

@@ -60,8 +60,8 @@ void releaseContext(ContextHandle context);
 ContextHandle createMemoryContext();
 void deleteContext(ContextHandle context);
 
-// Selects a bitmap into a memory context; returns the bitmap it held before (0 for none),
-// or 0 without change when either handle is unknown or the context is a window's.
+// Selects a bitmap into a memory context (0 selects none); returns the bitmap it held before
+// (0 for none), or 0 without change when either handle is unknown or the context is a window's.
 BitmapHandle selectBitmap(ContextHandle context, BitmapHandle bitmap);
 
 // The surface a context draws on: a window's screen or its selected bitmap; null when none.

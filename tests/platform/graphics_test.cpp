@@ -24,8 +24,12 @@ TEST(Graphics, ContextsOfWindowsAndMemory) {
     EXPECT_FALSE(readPixel(screen, 20, 9).has_value());
     EXPECT_FALSE(writePixel(screen, -1, 0, rgb(1, 1, 1)));
 
-    // A window context cannot hold a bitmap; a deleted bitmap leaves its context empty.
+    // A window context cannot hold a bitmap; selecting none, or deleting the bitmap, empties
+    // a memory context.
     EXPECT_EQ(selectBitmap(screen, bitmap), 0);
+    EXPECT_EQ(selectBitmap(memory, 0), bitmap);
+    EXPECT_EQ(contextSurface(memory), nullptr);
+    EXPECT_EQ(selectBitmap(memory, bitmap), 0);
     deleteBitmap(bitmap);
     EXPECT_EQ(contextSurface(memory), nullptr);
     EXPECT_FALSE(copyRect(screen, 0, 0, 1, 1, memory, 0, 0));
