@@ -1,0 +1,10 @@
+#include "engine/game_state.h"
+
+namespace engine {
+
+GameState& gameState() {
+    static GameState state;
+    return state;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/ports/game_window.h"
+
+namespace ports {
+namespace {
+
+class NoWindow final : public GameWindow {
+public:
+    platform::WindowHandle handle() const override { return 0; }
+    int innerWidth() const override { return 0; }
+    int innerHeight() const override { return 0; }
+    int ShowToolbar() override { return 0; }
+    int ShowStatusBar() override { return 0; }
+    void setCaption(const std::string&) override {}
+    void setControlVisible(const std::string&, bool) override {}
+    void setControlEnabled(const std::string&, bool) override {}
+    bool isControlEnabled(const std::string&) const override { return false; }
+    void setControlChecked(const std::string&, bool) override {}
+};
+
+NoWindow fallback;
+GameWindow* installed = nullptr;
+
+bool lookUp(const std::map<std::string, bool>& states, const std::string& control) {
+    const auto found = states.find(control);
+    return found != states.end() && found->second;
+}
+
+}  // namespace
+
+GameWindow& gameWindow() { return installed ? *installed : fallback; }
+void installGameWindow(GameWindow* window) { installed = window; }
+
+HeadlessGameWindow::HeadlessGameWindow(int width, int height)
+    : handle_(platform::createWindow(width, height)), width_(width), height_(height) {}
+
+HeadlessGameWindow::~HeadlessGameWindow() {
+    if (installed == this) installed = nullptr;
+    platform::destroyWindow(handle_);
+}
+
+void HeadlessGameWindow::setBarHeights(int toolbar, int statusBar) {
+    toolbarHeight_ = toolbar;
+    statusBarHeight_ = statusBar;
+}
+
+bool HeadlessGameWindow::isVisible(const std::string& control) const { return lookUp(visible_, control); }
+bool HeadlessGameWindow::isEnabled(const std::string& control) const { return lookUp(enabled_, control); }
+bool HeadlessGameWindow::isChecked(const std::string& control) const { return lookUp(checked_, control); }
+
+}  // namespace ports

@@ -1,0 +1,54 @@
+#pragma once
+// A headless game window with the card library initialised on it, and the engine's state
+// reset before every test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/card_library.h"
+#include "engine/deal.h"
+#include "engine/game_state.h"
+#include "engine/pile_table.h"
+#include "engine/ports/game_window.h"
+#include "engine/program_folder.h"
+#include "engine/undo_history.h"
+#include "platform/hooks.h"
+
+namespace engine {
+
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+
+    static void SetUpTestSuite() {
+        static ports::HeadlessGameWindow* shared = [] {
+            auto* created = new ports::HeadlessGameWindow(kWidth, kHeight);  // lives for the whole run
+            // The library loads its default set by bare name from the program folder.
+            std::filesystem::current_path(program_folder::executableFolder());
+            initialised = cardlib::InitializeDeck(created->handle()) == 1;
+            platform::setHeadlessSleepWaits(false);
+            cardlib::SetAnimation(1, 0);
+            return created;
+        }();
+        window = shared;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(initialised) << "the card library could not load dexlin.dat";
+        ports::installGameWindow(window);
+        window->setBarHeights(0, 0);
+        table() = TableState{};
+        gameState() = GameState{};
+        undoHistory() = UndoHistory{};
+        table().CardWidth = cardlib::GetCardWidth();
+        table().CardHeight = cardlib::GetCardHeight();
+        cardlib::SetDefaultValues();
+    }
+
+    static inline ports::HeadlessGameWindow* window = nullptr;
+    static inline bool initialised = false;
+};
+
+}  // namespace engine
