@@ -29,6 +29,9 @@ struct GameState {
     MethodNumbers GameMethods;
     bool Busy = false;  // a layout and deal is in progress; input is ignored
     bool RepaintSuppressed = false;  // repaints show the background only, during the first deal
+    bool GameOver = false;  // the deal has been won: no more win tests, and leaving it is no loss
+    bool WonSignal = false;  // a win the autoplay loop has not seen yet
+    bool Restarted = false;  // the deal was dealt again, so it counts as played even without moves
 };
 
 GameState& gameState();

@@ -15,6 +15,15 @@ public:
     void setControlEnabled(const std::string&, bool) override {}
     bool isControlEnabled(const std::string&) const override { return false; }
     void setControlChecked(const std::string&, bool) override {}
+    bool isControlVisible(const std::string&) const override { return false; }
+    void setStatusPanel(const std::string&, const std::string&) override {}
+    void openWindow() override {}
+    void showWindow() override {}
+    void closeWindow() override {}
+    WindowFrame frame() const override { return {}; }
+    void setFrame(const WindowFrame&) override {}
+    WindowState windowState() const override { return WindowState::Normal; }
+    void setWindowState(WindowState) override {}
 };
 
 NoWindow fallback;
@@ -43,8 +52,34 @@ void HeadlessGameWindow::setBarHeights(int toolbar, int statusBar) {
     statusBarHeight_ = statusBar;
 }
 
+void HeadlessGameWindow::openWindow() {
+    caption_.clear();
+    visible_.clear();
+    enabled_.clear();
+    checked_.clear();
+    panels_.clear();
+    shown_ = false;
+}
+
+// The surface follows the frame, so that layouts see the new size; a size the platform refuses
+// leaves the window as it was.
+void HeadlessGameWindow::setFrame(const WindowFrame& frame) {
+    if ((frame.width != width_ || frame.height != height_) && !platform::resizeWindow(handle_, frame.width, frame.height))
+        return;
+    left_ = frame.left;
+    top_ = frame.top;
+    width_ = frame.width;
+    height_ = frame.height;
+    state_ = WindowState::Normal;
+}
+
 bool HeadlessGameWindow::isVisible(const std::string& control) const { return lookUp(visible_, control); }
 bool HeadlessGameWindow::isEnabled(const std::string& control) const { return lookUp(enabled_, control); }
 bool HeadlessGameWindow::isChecked(const std::string& control) const { return lookUp(checked_, control); }
+
+std::string HeadlessGameWindow::statusPanel(const std::string& panel) const {
+    const auto found = panels_.find(panel);
+    return found != panels_.end() ? found->second : std::string();
+}
 
 }  // namespace ports

@@ -1,7 +1,7 @@
 #pragma once
-// The game window as the engine sees it: the surface it draws into, its size, its bars, its
-// caption and the menu items and buttons it shows. The window toolkit implements it; tests and
-// the headless driver use HeadlessGameWindow.
+// The game window as the engine sees it: the surface it draws into, its size and place on the
+// screen, its bars, its caption and the menu items and buttons it shows. The window toolkit
+// implements it; tests and the headless driver use HeadlessGameWindow.
 
 #include <map>
 #include <string>
@@ -9,6 +9,18 @@
 #include "platform/graphics.h"
 
 namespace ports {
+
+// The window on the screen in pixels: its outer edges, as its placement is stored.
+struct WindowFrame {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowFrame&) const = default;
+};
+
+// Numbered as the stored "State" value.
+enum class WindowState { Normal = 0, Minimised = 1, Maximised = 2 };
 
 class GameWindow {
 public:
@@ -31,6 +43,20 @@ public:
     virtual bool isControlEnabled(const std::string& control) const = 0;
     // The check mark of a menu item ("mnuAuto", "mnuKing").
     virtual void setControlChecked(const std::string& control, bool checked) = 0;
+    virtual bool isControlVisible(const std::string& control) const = 0;
+    // A panel of the status bar by its key ("Score", "Stock", "ReDeals", "GameNum", "BaseCard").
+    virtual void setStatusPanel(const std::string& panel, const std::string& text) = 0;
+
+    // A fresh window for the next game, not shown yet: its menu items and buttons as designed.
+    virtual void openWindow() = 0;
+    virtual void showWindow() = 0;
+    // Hides the window; game control has done what closing it means.
+    virtual void closeWindow() = 0;
+    virtual WindowFrame frame() const = 0;
+    // Leaves the maximised or minimised state for the normal one.
+    virtual void setFrame(const WindowFrame& frame) = 0;
+    virtual WindowState windowState() const = 0;
+    virtual void setWindowState(WindowState state) = 0;
 };
 
 // The installed game window; until one is installed, a window of no size that draws nowhere.
@@ -38,7 +64,8 @@ GameWindow& gameWindow();
 void installGameWindow(GameWindow* window);
 
 // A game window without a toolkit: a platform window of the given client size whose bars have
-// fixed heights, and which remembers what it was told about its caption and controls.
+// fixed heights, and which remembers what it was told about its caption, controls and panels.
+// It has no border: its frame is its client area, placed at first at the screen's top-left.
 class HeadlessGameWindow final : public GameWindow {
 public:
     HeadlessGameWindow(int width, int height);
@@ -56,6 +83,15 @@ public:
     void setControlEnabled(const std::string& control, bool enabled) override { enabled_[control] = enabled; }
     bool isControlEnabled(const std::string& control) const override { return isEnabled(control); }
     void setControlChecked(const std::string& control, bool checked) override { checked_[control] = checked; }
+    bool isControlVisible(const std::string& control) const override { return isVisible(control); }
+    void setStatusPanel(const std::string& panel, const std::string& text) override { panels_[panel] = text; }
+    void openWindow() override;
+    void showWindow() override { shown_ = true; }
+    void closeWindow() override { shown_ = false; }
+    WindowFrame frame() const override { return {left_, top_, width_, height_}; }
+    void setFrame(const WindowFrame& frame) override;
+    WindowState windowState() const override { return state_; }
+    void setWindowState(WindowState state) override { state_ = state; }
 
     // Heights the bars report, as if the player showed them; both 0 at first.
     void setBarHeights(int toolbar, int statusBar);
@@ -64,17 +100,25 @@ public:
     bool isVisible(const std::string& control) const;
     bool isEnabled(const std::string& control) const;
     bool isChecked(const std::string& control) const;
+    // Empty for a panel never written.
+    std::string statusPanel(const std::string& panel) const;
+    bool isShown() const { return shown_; }
 
 private:
     platform::WindowHandle handle_;
+    int left_ = 0;
+    int top_ = 0;
     int width_;
     int height_;
+    WindowState state_ = WindowState::Normal;
+    bool shown_ = false;
     int toolbarHeight_ = 0;
     int statusBarHeight_ = 0;
     std::string caption_;
     std::map<std::string, bool> visible_;
     std::map<std::string, bool> enabled_;
     std::map<std::string, bool> checked_;
+    std::map<std::string, std::string> panels_;
 };
 
 }  // namespace ports

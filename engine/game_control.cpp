@@ -1,0 +1,362 @@
+#include "engine/game_control.h"
+
+#include <array>
+#include <limits>
+#include <string>
+
+#include "engine/card_library.h"
+#include "engine/catalogue.h"
+#include "engine/deal.h"
+#include "engine/game_state.h"
+#include "engine/games.h"
+#include "engine/pile_table.h"
+#include "engine/ports/game_window.h"
+#include "engine/ports/message_box.h"
+#include "engine/ports/screen.h"
+#include "engine/ports/select_game_window.h"
+#include "engine/ports/selection_window.h"
+#include "engine/score.h"
+#include "engine/select_game_box.h"
+#include "engine/startup.h"
+#include "engine/undo_history.h"
+#include "persist/statistics.h"
+#include "play/autoplay.h"
+#include "play/mouse_play.h"
+#include "play/play_state.h"
+#include "platform/graphics.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int32_t kLargestGameNumber = std::numeric_limits<std::int32_t>::max();
+constexpr const char* kConfirmNewGame = "Confirm New Game";
+constexpr const char* kConfirmRestart = "Confirm ReStart";
+
+// The options a game's OptionsMethod keeps in the player's record. Method 7's further menu
+// options belong to no game here.
+struct KeptOptions {
+    bool autoPlay = false;
+    bool kingOnly = false;
+    bool ruleVariant = false;
+};
+constexpr std::array<KeptOptions, 8> kKeptOptions{{
+    {},
+    {true, true, true},
+    {true, false, false},
+    {true, true, false},
+    {false, false, true},
+    {false, true, false},
+    {true, false, true},
+    {true, false, false},
+}};
+
+std::int32_t flag(bool on) { return on ? -1 : 0; }
+
+bool confirmed(const std::string& question, const char* title) {
+    if (!CurrentPlayer().Confirm) return true;
+    return ports::messageBox().show(question, title, ports::Buttons::YesNo) == ports::Answer::Yes;
+}
+
+persist::PlayedGame presentGame() {
+    return {.Game = gameState().GameIndex,
+            .GameNumber = dealState().GameNumber,
+            .Score = GameScore(),
+            .AnyMove = !undoHistory().UndoList.empty(),
+            .Restarted = gameState().Restarted};
+}
+
+persist::GameOptions currentOptions() {
+    const GameState& g = gameState();
+    return {.AutoPlay = g.AutoPlayOn != 0,
+            .KingOnly = g.KingOnly != 0,
+            .RuleVariant = controlState().RuleVariant,
+            .BackgroundValue = persist::statisticsHooks().Background(g.GameIndex)};
+}
+
+void clearWindow() { platform::clearWindow(ports::gameWindow().handle()); }
+
+// An empty table and history for the next deal.
+void emptyTable() {
+    cardlib::SetDefaultValues();
+    table().RedealsUsed = 0;
+    NewPileTable();
+    ClearHistory();
+}
+
+// The after-move step once a deal lies on the table, so that autoplay may start; it plays
+// nothing unless the player lets autoplay run at the start of a game.
+void afterDeal() {
+    GameState& g = gameState();
+    const std::int32_t autoPlay = g.AutoPlayOn;
+    if (!CurrentPlayer().AutoPlayStart) g.AutoPlayOn = 0;
+    play::AfterMove();
+    g.AutoPlayOn = autoPlay;
+}
+
+// The caption names the game and the player; the game number goes to the status bar when it is
+// shown, else into the caption.
+void showGameNumber() {
+    ports::GameWindow& window = ports::gameWindow();
+    const persist::Player& player = CurrentPlayer();
+    const std::string number = std::to_string(dealState().GameNumber);
+    std::string caption = catalogue().GameNames[static_cast<std::size_t>(gameState().GameIndex)];
+    if (player.Status) window.setStatusPanel("GameNum", "Game #" + number + " ");
+    else caption += " (#" + number + ")";
+    window.setCaption(caption + " [" + player.Name + "]");
+}
+
+// The window's controls as the player's settings and the game's options want them at opening.
+void prepareControls() {
+    ports::GameWindow& window = ports::gameWindow();
+    const GameState& g = gameState();
+    const persist::Player& player = CurrentPlayer();
+    for (const char* control : {"mnuStatistics", "cmdStatistics"}) window.setControlEnabled(control, player.Stats);
+    if (window.isControlVisible("mnuAuto") && g.AutoPlayOn == 0) {
+        for (const char* control : {"cmdMove", "mnuMove"}) {
+            window.setControlVisible(control, true);
+            window.setControlEnabled(control, true);
+        }
+    }
+    window.setControlChecked("mnuSave", player.Saving);
+}
+
+void nextGame() {
+    if (dealState().GameNumber < kLargestGameNumber) PlayNumber(dealState().GameNumber + 1);
+}
+
+void previousGame() {
+    if (dealState().GameNumber > 1) PlayNumber(dealState().GameNumber - 1);
+}
+
+struct CommandAction {
+    GameCommand command;
+    bool whileBusy;
+    void (*run)();
+};
+
+const CommandAction kCommands[] = {
+    {GameCommand::NewGame, false, [] { NewGame(true, false); }},
+    {GameCommand::NextGame, false, nextGame},
+    {GameCommand::PreviousGame, false, previousGame},
+    {GameCommand::SelectGame, false, [] { ShowSelectGame(); }},
+    {GameCommand::RestartGame, false, [] { RestartGame(false); }},
+    {GameCommand::Close, true, CloseGameWindow},
+    {GameCommand::Undo, false, play::UndoCommand},
+    {GameCommand::Redo, false, play::RedoCommand},
+    {GameCommand::Snapshot, false, play::SnapshotCommand},
+    {GameCommand::UndoToSnapshot, false, play::UndoToSnapshotCommand},
+    {GameCommand::AutoMove, false, play::AutoMove},
+    {GameCommand::KingOnly, false, play::KingOnlyCommand},
+};
+
+}  // namespace
+
+ControlState& controlState() {
+    static ControlState state;
+    return state;
+}
+
+ControlHooks& controlHooks() {
+    static ControlHooks hooks;
+    return hooks;
+}
+
+persist::Player& CurrentPlayer() {
+    persist::PlayerState& players = persist::playerState();
+    if (players.isPlayer(players.PlayerIndex)) return players.current();
+    static persist::Player nobody{.Name = "Nameless", .CardBack = 1, .CardDeckSet = persist::kDefaultCardSet};
+    return nobody;
+}
+
+void OpenGame() {
+    ports::GameWindow& window = ports::gameWindow();
+    ports::SelectionWindow& selection = ports::selectionWindow();
+    GameState& g = gameState();
+    ControlState& c = controlState();
+    selection.storePlacement();
+    ports::screen().setWaitPointer(true);
+
+    g.Busy = false;
+    window.openWindow();
+    c.GameWindowOpen = true;
+    if (startupState().LibraryPending) InitialiseLibrary(window.handle());
+    c.ScreenOk = true;
+    c.CloseReason = WindowCloseReason::PlayerClosed;
+    c.RuleVariant = 0;
+    persist::OpenStatsFile(persist::playerState().PlayerIndex);
+    RestoreGameWindowPlacement();
+    persist::AddRecentGame(g.GameIndex);
+    g.RepaintSuppressed = true;
+    g.GameOver = false;
+    g.WonSignal = false;
+    undoHistory().SnapshotMark = -1;
+    table().RedealsAllowed = 0;
+
+    ChooseCardSize();
+    // A game without a setup cannot be laid out, as on a screen too small for it.
+    if (!GameSetup()) c.ScreenOk = false;
+    LoadCardSet(window.handle());
+    if (c.ScreenOk) {
+        LoadGameOptions();
+        SyncOptionMenus();
+        cardlib::SetOffSet(table().FaceUpStep);
+        cardlib::SetCurrentBack(CurrentPlayer().CardBack);
+        play::playState().DragState = play::DragKind::None;
+        prepareControls();
+        window.showWindow();
+        StartGame();
+        selection.hideWindow();
+    } else {
+        c.CloseReason = WindowCloseReason::ScreenCheckFailed;
+        CloseGameWindow();
+    }
+    ports::screen().setWaitPointer(false);
+}
+
+bool PlayGame(std::string_view name) {
+    const Catalogue& c = catalogue();
+    for (int game = 1; game <= c.GameCount(); ++game) {
+        if (c.GameNames[static_cast<std::size_t>(game)] == name) {
+            gameState().GameIndex = game;
+            OpenGame();
+            return true;
+        }
+    }
+    return false;
+}
+
+void StartGame() {
+    GameState& g = gameState();
+    ports::GameWindow& window = ports::gameWindow();
+    g.GameOver = false;
+    EnsureWindowSize();
+    g.Busy = true;
+    clearWindow();
+    emptyTable();
+    g.Restarted = false;
+    for (const char* control : {"mnuUndoSnap", "cmdUndoSnap"}) window.setControlEnabled(control, false);
+    StartDeal();
+    GameLayout();
+    afterDeal();
+    showGameNumber();
+    g.Busy = false;
+    ports::screen().setWaitPointer(false);
+}
+
+void NewGame(bool recordLoss, bool skipConfirm) {
+    if (!skipConfirm && !confirmed("Are you sure you want a new game?", kConfirmNewGame)) return;
+    if (recordLoss) persist::RecordLoss(presentGame());
+    persist::ApplyAnimationSpeed(0);
+    StartGame();
+}
+
+void PlayNumber(std::int32_t n) {
+    if (n < 0) return;
+    const std::string question = "Are you sure you want to end your present game and play #" + std::to_string(n) + "?";
+    if (!confirmed(question, kConfirmNewGame)) return;
+    persist::RecordLoss(presentGame());
+    dealState().GameNumber = n;
+    dealState().UseGivenNumber = true;
+    StartGame();
+}
+
+void RestartGame(bool skipConfirm) {
+    if (!skipConfirm && !confirmed("Are you sure you want to restart this game?", kConfirmRestart)) return;
+    GameState& g = gameState();
+    g.Busy = true;
+    clearWindow();
+    emptyTable();
+    g.Restarted = true;
+    GameLayout();
+    afterDeal();
+}
+
+bool ShowSelectGame() {
+    SelectGameBox box(dealState().GameNumber);
+    const auto number = ports::selectGameWindow().choose(box);
+    if (!number || *number < 0) return false;
+    if (!gameState().GameOver) persist::RecordLoss(presentGame());
+    dealState().GameNumber = *number;
+    dealState().UseGivenNumber = true;
+    StartGame();
+    return true;
+}
+
+void LoadGameOptions() {
+    GameState& g = gameState();
+    const persist::GameOptions stored = persist::ReadGameOptions(g.GameIndex, g.AutoPlayOn != 0, g.KingOnly != 0);
+    if (controlHooks().ApplyBackground) controlHooks().ApplyBackground(g.GameIndex, stored.BackgroundValue);
+    const std::int32_t method = g.GameMethods.OptionsMethod;
+    if (method < 0 || method >= static_cast<std::int32_t>(kKeptOptions.size())) return;
+    const KeptOptions& kept = kKeptOptions[static_cast<std::size_t>(method)];
+    if (kept.autoPlay) g.AutoPlayOn = flag(stored.AutoPlay);
+    if (kept.kingOnly) g.KingOnly = flag(stored.KingOnly);
+    if (kept.ruleVariant) controlState().RuleVariant = stored.RuleVariant;
+}
+
+void SyncOptionMenus() {
+    ports::GameWindow& window = ports::gameWindow();
+    const GameState& g = gameState();
+    if (window.isControlVisible("mnuAuto")) window.setControlChecked("mnuAuto", g.AutoPlayOn != 0);
+    if (window.isControlVisible("mnuKing")) window.setControlChecked("mnuKing", g.KingOnly != 0);
+}
+
+void RunGameCommand(GameCommand command) {
+    for (const CommandAction& action : kCommands) {
+        if (action.command != command) continue;
+        if (gameState().Busy && !action.whileBusy) return;
+        action.run();
+        return;
+    }
+}
+
+void ActOnWonGameChoice(ports::WonGameResult choice) {
+    for (;;) {
+        switch (choice) {
+            case ports::WonGameResult::NewGame:
+                NewGame(false, true);
+                return;
+            case ports::WonGameResult::Restart:
+                gameState().GameOver = false;
+                RestartGame(true);
+                return;
+            case ports::WonGameResult::SelectGame:
+                if (ShowSelectGame()) return;
+                choice = ports::wonGameWindow().show();
+                break;
+            default:
+                controlState().CloseReason = WindowCloseReason::GameEnded;
+                CloseGameWindow();
+                return;
+        }
+    }
+}
+
+void ShowWonGame() { ActOnWonGameChoice(ports::wonGameWindow().show()); }
+
+void CloseGameWindow() {
+    ControlState& c = controlState();
+    if (!c.GameWindowOpen) return;
+    c.GameWindowOpen = false;
+    ports::GameWindow& window = ports::gameWindow();
+    ports::SelectionWindow& selection = ports::selectionWindow();
+    if (c.CloseReason == WindowCloseReason::ScreenCheckFailed) {
+        persist::CloseStatsFile();
+        window.closeWindow();
+        // Nothing was played: the program goes on from the selection window, whatever opened the game.
+        startupState().CommandLineGame = false;
+        selection.showWindow();
+        return;
+    }
+    SaveGameWindowPlacement();
+    // Until a game in progress can be kept for later, leaving it unwon counts as a loss.
+    if (!gameState().GameOver) persist::RecordLoss(presentGame());
+    persist::SaveGameSettings(0, gameState().GameIndex, currentOptions());
+    persist::CloseStatsFile();
+    table().RedealsUsed = 0;
+    window.closeWindow();
+    if (startupState().CommandLineGame) selection.closeWindow();
+    else selection.showWindow();
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// Game control: opening the game window for a game of the catalogue, starting, replacing and
+// restarting its deals, the commands of the game window, the answer to a won game, and closing
+// the window. The windows are reached through the ports; the window toolkit hands the game
+// window's commands to RunGameCommand and its close box to CloseGameWindow.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "engine/ports/won_game_window.h"
+#include "persist/players.h"
+
+namespace engine {
+
+// Why the game window closes.
+enum class WindowCloseReason {
+    PlayerClosed = 0,  // the player closed it
+    GameEnded = -1,  // the player left a won game
+    ScreenCheckFailed = 1,  // the game could not be laid out on this screen
+};
+
+struct ControlState {
+    bool GameWindowOpen = false;
+    bool ScreenOk = true;  // the game can be laid out in the window on this screen
+    WindowCloseReason CloseReason = WindowCloseReason::PlayerClosed;
+    std::int32_t RuleVariant = 0;  // of game kinds that have variants; stored with the game's options
+};
+
+ControlState& controlState();
+
+// What game control needs from parts of the program that own the values.
+struct ControlHooks {
+    // The game's background takes the value, as backgrounds encode it, and the game window
+    // shows it. Unset, the window keeps its background.
+    std::function<void(int game, std::int32_t background)> ApplyBackground;
+};
+
+ControlHooks& controlHooks();
+
+// The current player; without one, a player of default settings.
+persist::Player& CurrentPlayer();
+
+// Opens the game window for GameIndex and starts a deal; the selection window hides. A game
+// that cannot be set up or laid out on this screen closes the window again at once.
+void OpenGame();
+// Opens the catalogue's game of exactly that name; false, doing nothing, when there is none.
+bool PlayGame(std::string_view name);
+
+// Starts a deal in the open game window: GameNumber when UseGivenNumber is set, else a new
+// random number.
+void StartGame();
+// The New Game command: asks first when the player wants confirmations (unless skipConfirm),
+// and with recordLoss counts the present game as lost.
+void NewGame(bool recordLoss = false, bool skipConfirm = false);
+// Ends the present game, as lost, and deals game number n (0 and up), after confirmation when
+// the player wants it.
+void PlayNumber(std::int32_t n);
+// Deals the same cards again, after confirmation when the player wants it (unless
+// skipConfirm). The restarted deal counts as played even without moves.
+void RestartGame(bool skipConfirm = false);
+// The Select Game window: true when the player played a number, which then is dealt.
+bool ShowSelectGame();
+
+// Reads the player's stored options of the open game: its background, and the options its
+// OptionsMethod keeps (AutoPlay, King Only, the rule variant).
+void LoadGameOptions();
+// The check marks of the AutoPlay and King Only menu items follow the options.
+void SyncOptionMenus();
+
+enum class GameCommand {
+    NewGame,  // Ctrl+N, toolbar "New Game"
+    NextGame,  // F11
+    PreviousGame,  // F12
+    SelectGame,  // Ctrl+S, toolbar "Select Game"
+    RestartGame,  // Ctrl+G, toolbar "ReStart Game"
+    Close,  // Ctrl+X, toolbar "Close"; also runs while a deal is laid out
+    Undo,  // Ctrl+U
+    Redo,  // Ctrl+R
+    Snapshot,  // Ctrl+P
+    UndoToSnapshot,  // Ctrl+Q
+    AutoMove,  // Ctrl+M
+    KingOnly,
+};
+
+// A command of the game window's menu or toolbar; nothing while a deal is laid out (Busy),
+// except Close.
+void RunGameCommand(GameCommand command);
+
+// Acts on the choice made in the won-game window: a new game, the same deal again, the Select
+// Game window (the won-game window comes back when that is cancelled), or leaving the game.
+void ActOnWonGameChoice(ports::WonGameResult choice);
+// Shows the won-game window and acts on the choice.
+void ShowWonGame();
+
+// Closes the game window: stores its placement, counts an unwon game as lost, stores the game's
+// options and closes the statistics file; then the selection window comes back, or the program
+// ends when the command line opened the game.
+void CloseGameWindow();
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+// pellmara-cli: the headless driver. Commands on standard input, one per line; one line of JSON
+// on standard output for each.
+
+#include <getopt.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/program_folder.h"
+#include "platform/graphics.h"
+#include "platform/hooks.h"
+#include "tools/cli/driver.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: pellmara-cli [--size WxH] [--data-dir DIR] [--program-dir DIR]\n"
+    "Reads commands from standard input, one per line, and answers each with one line of JSON.\n"
+    "  --size WxH         client size of the game window in pixels (default 800x600)\n"
+    "  --data-dir DIR     the folder of the players' data files\n"
+    "  --program-dir DIR  the folder of the card sets, pictures and sounds\n"
+    "Commands: open GAME (a catalogue number or a \"game name\"), play N, restart, show, quit;\n"
+    "  drag P S Q (the card in slot S of pile P, with the cards on it, onto pile Q), right P S,\n"
+    "  dbl P S (slot 0: the pile's empty area), click P, undo, redo, snapshot, undosnap,\n"
+    "  kingonly on|off.\n";
+
+[[noreturn]] void usageError(const std::string& problem) {
+    std::fprintf(stderr, "pellmara-cli: %s\n%s", problem.c_str(), kUsage);
+    std::exit(2);
+}
+
+std::optional<int> side(std::string_view text) {
+    int value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop != text.data() + text.size()) return std::nullopt;
+    if (value < 1 || value > platform::kMaxBitmapSide) return std::nullopt;
+    return value;
+}
+
+std::optional<std::pair<int, int>> parseSize(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto width = side(text.substr(0, x));
+    const auto height = side(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return std::pair{*width, *height};
+}
+
+std::filesystem::path existingFolder(const char* option, const char* text) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(text, error)) usageError(std::string(option) + ": no folder " + text);
+    return std::filesystem::absolute(text, error);
+}
+
+cli::Options parseOptions(int argc, char* argv[]) {
+    static const option longOptions[] = {{"size", required_argument, nullptr, 's'},
+                                         {"data-dir", required_argument, nullptr, 'd'},
+                                         {"program-dir", required_argument, nullptr, 'p'},
+                                         {"help", no_argument, nullptr, 'h'},
+                                         {nullptr, 0, nullptr, 0}};
+    cli::Options options;
+    std::error_code ignored;
+    for (int choice; (choice = getopt_long(argc, argv, "", longOptions, nullptr)) != -1;) {
+        switch (choice) {
+            case 's':
+                if (const auto size = parseSize(optarg)) {
+                    options.width = size->first;
+                    options.height = size->second;
+                } else {
+                    usageError(std::string("--size: not a size: ") + optarg);
+                }
+                break;
+            case 'd': options.dataFolder = std::filesystem::absolute(optarg, ignored); break;
+            case 'p': setenv("PELLMARA_PROGRAM_DIR", existingFolder("--program-dir", optarg).c_str(), 1); break;
+            case 'h': std::fputs(kUsage, stdout); std::exit(0);
+            default: usageError("unknown option");
+        }
+    }
+    if (optind < argc) usageError(std::string("unexpected argument: ") + argv[optind]);
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const cli::Options options = parseOptions(argc, argv);
+    // The card library loads its default set by bare name from the program folder.
+    std::error_code ignored;
+    std::filesystem::current_path(program_folder::ProgramFolder(), ignored);
+    // Animations run their steps without waiting: nobody watches.
+    platform::setHeadlessSleepWaits(false);
+
+    cli::Driver driver(options);
+    std::string line;
+    while (!driver.finished() && std::getline(std::cin, line)) {
+        const std::string reply = driver.answer(line);
+        if (!reply.empty()) std::cout << reply << '\n' << std::flush;
+    }
+    return 0;
+}
