@@ -2,8 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "engine/card_library.h"
 #include "engine/catalogue.h"
 #include "engine/deal.h"
@@ -11,20 +9,15 @@
 #include "engine/games.h"
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
-#include "engine/program_folder.h"
-#include "platform/hooks.h"
+#include "tests/support/headless_engine.h"
 
 namespace {
 
 bool initialiseOnce() {
     static const bool ready = [] {
-        static ports::HeadlessGameWindow window(800, 600);
-        ports::installGameWindow(&window);
-        std::error_code ignored;
-        std::filesystem::current_path(program_folder::executableFolder(), ignored);
-        if (cardlib::InitializeDeck(window.handle()) == 0) return false;
-        platform::setHeadlessSleepWaits(false);
-        cardlib::SetAnimation(1, 0);
+        ports::HeadlessGameWindow* window = support::headlessGameWindow();
+        if (window == nullptr) return false;
+        ports::installGameWindow(window);
         engine::table().CardWidth = cardlib::GetCardWidth();
         engine::table().CardHeight = cardlib::GetCardHeight();
         return true;

@@ -4,35 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/card_library.h"
 #include "engine/deal.h"
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
-#include "engine/program_folder.h"
 #include "engine/undo_history.h"
-#include "platform/hooks.h"
+#include "tests/support/headless_engine.h"
 
 namespace engine {
 
 class EngineTest : public ::testing::Test {
 protected:
-    static constexpr int kWidth = 800;
+    static constexpr int kWidth = 800;  // the shared headless window's size
     static constexpr int kHeight = 600;
 
     static void SetUpTestSuite() {
-        static ports::HeadlessGameWindow* shared = [] {
-            auto* created = new ports::HeadlessGameWindow(kWidth, kHeight);  // lives for the whole run
-            // The library loads its default set by bare name from the program folder.
-            std::filesystem::current_path(program_folder::executableFolder());
-            initialised = cardlib::InitializeDeck(created->handle()) == 1;
-            platform::setHeadlessSleepWaits(false);
-            cardlib::SetAnimation(1, 0);
-            return created;
-        }();
-        window = shared;
+        window = support::headlessGameWindow();
+        initialised = window != nullptr;
     }
 
     void SetUp() override {
