@@ -15,12 +15,14 @@
 #include "engine/ports/screen.h"
 #include "engine/ports/select_game_window.h"
 #include "engine/ports/selection_window.h"
-#include "engine/score.h"
 #include "engine/select_game_box.h"
 #include "engine/startup.h"
+#include "engine/status_bar.h"
 #include "engine/undo_history.h"
 #include "persist/statistics.h"
 #include "play/autoplay.h"
+#include "play/game_end.h"
+#include "play/hints.h"
 #include "play/mouse_play.h"
 #include "play/play_state.h"
 #include "platform/graphics.h"
@@ -55,14 +57,6 @@ std::int32_t flag(bool on) { return on ? -1 : 0; }
 bool confirmed(const std::string& question, const char* title) {
     if (!CurrentPlayer().Confirm) return true;
     return ports::messageBox().show(question, title, ports::Buttons::YesNo) == ports::Answer::Yes;
-}
-
-persist::PlayedGame presentGame() {
-    return {.Game = gameState().GameIndex,
-            .GameNumber = dealState().GameNumber,
-            .Score = GameScore(),
-            .AnyMove = !undoHistory().UndoList.empty(),
-            .Restarted = gameState().Restarted};
 }
 
 persist::GameOptions currentOptions() {
@@ -102,7 +96,7 @@ void showGameNumber() {
     std::string caption = catalogue().GameNames[static_cast<std::size_t>(gameState().GameIndex)];
     if (player.Status) window.setStatusPanel("GameNum", "Game #" + number + " ");
     else caption += " (#" + number + ")";
-    window.setCaption(caption + " [" + player.Name + "]");
+    SetGameCaption(caption + " [" + player.Name + "]");
 }
 
 // The window's controls as the player's settings and the game's options want them at opening.
@@ -146,6 +140,8 @@ const CommandAction kCommands[] = {
     {GameCommand::Snapshot, false, play::SnapshotCommand},
     {GameCommand::UndoToSnapshot, false, play::UndoToSnapshotCommand},
     {GameCommand::AutoMove, false, play::AutoMove},
+    {GameCommand::AutoPlay, false, play::AutoPlayCommand},
+    {GameCommand::Hint, false, play::HintMove},
     {GameCommand::KingOnly, false, play::KingOnlyCommand},
 };
 
@@ -159,13 +155,6 @@ ControlState& controlState() {
 ControlHooks& controlHooks() {
     static ControlHooks hooks;
     return hooks;
-}
-
-persist::Player& CurrentPlayer() {
-    persist::PlayerState& players = persist::playerState();
-    if (players.isPlayer(players.PlayerIndex)) return players.current();
-    static persist::Player nobody{.Name = "Nameless", .CardBack = 1, .CardDeckSet = persist::kDefaultCardSet};
-    return nobody;
 }
 
 void OpenGame() {
@@ -239,13 +228,14 @@ void StartGame() {
     GameLayout();
     afterDeal();
     showGameNumber();
+    UpdateStatusTexts();
     g.Busy = false;
     ports::screen().setWaitPointer(false);
 }
 
 void NewGame(bool recordLoss, bool skipConfirm) {
     if (!skipConfirm && !confirmed("Are you sure you want a new game?", kConfirmNewGame)) return;
-    if (recordLoss) persist::RecordLoss(presentGame());
+    if (recordLoss) persist::RecordLoss(play::PresentGame());
     persist::ApplyAnimationSpeed(0);
     StartGame();
 }
@@ -254,7 +244,7 @@ void PlayNumber(std::int32_t n) {
     if (n < 0) return;
     const std::string question = "Are you sure you want to end your present game and play #" + std::to_string(n) + "?";
     if (!confirmed(question, kConfirmNewGame)) return;
-    persist::RecordLoss(presentGame());
+    persist::RecordLoss(play::PresentGame());
     dealState().GameNumber = n;
     dealState().UseGivenNumber = true;
     StartGame();
@@ -275,7 +265,7 @@ bool ShowSelectGame() {
     SelectGameBox box(dealState().GameNumber);
     const auto number = ports::selectGameWindow().choose(box);
     if (!number || *number < 0) return false;
-    if (!gameState().GameOver) persist::RecordLoss(presentGame());
+    if (!gameState().GameOver) persist::RecordLoss(play::PresentGame());
     dealState().GameNumber = *number;
     dealState().UseGivenNumber = true;
     StartGame();
@@ -350,7 +340,7 @@ void CloseGameWindow() {
     }
     SaveGameWindowPlacement();
     // Until a game in progress can be kept for later, leaving it unwon counts as a loss.
-    if (!gameState().GameOver) persist::RecordLoss(presentGame());
+    if (!gameState().GameOver) persist::RecordLoss(play::PresentGame());
     persist::SaveGameSettings(0, gameState().GameIndex, currentOptions());
     persist::CloseStatsFile();
     table().RedealsUsed = 0;

@@ -38,8 +38,7 @@ struct ControlHooks {
 
 ControlHooks& controlHooks();
 
-// The current player; without one, a player of default settings.
-persist::Player& CurrentPlayer();
+using persist::CurrentPlayer;  // the current player, or one of default settings
 
 // Opens the game window for GameIndex and starts a deal; the selection window hides. A game
 // that cannot be set up or laid out on this screen closes the window again at once.
@@ -79,7 +78,9 @@ enum class GameCommand {
     Redo,  // Ctrl+R
     Snapshot,  // Ctrl+P
     UndoToSnapshot,  // Ctrl+Q
-    AutoMove,  // Ctrl+M
+    AutoMove,  // Ctrl+M, toolbar "AutoMove"
+    AutoPlay,  // the AutoPlay menu item
+    Hint,  // Ctrl+H
     KingOnly,
 };
 

@@ -1,6 +1,7 @@
 #include "engine/score.h"
 
 #include "engine/card_library.h"
+#include "engine/deal.h"
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
 
@@ -40,5 +41,7 @@ std::int32_t SequenceScore() {
     }
     return score;
 }
+
+std::int32_t VegasValue() { return 5 * GameScore() - dealState().DeckSize; }
 
 }  // namespace engine

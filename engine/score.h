@@ -15,4 +15,7 @@ std::int32_t GameScore();
 // anywhere in a tableau pile, and one for every pile whose bottom card is a face-up King.
 std::int32_t SequenceScore();
 
+// The score as Vegas money: 5 for every point, less the deck's 52 or 104 cards.
+std::int32_t VegasValue();
+
 }  // namespace engine

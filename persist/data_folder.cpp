@@ -21,6 +21,11 @@ std::string environment(const char* variable) {
     return value ? value : "";
 }
 
+std::string& chosenFolder() {
+    static std::string folder;
+    return folder;
+}
+
 }  // namespace
 
 std::string XdgBaseFolder(const char* variable, std::string_view underHome) {
@@ -34,7 +39,11 @@ std::string XdgBaseFolder(const char* variable, std::string_view underHome) {
 std::string GetDataFolder(bool withSeparator) {
     const auto fallback = (program_folder::ProgramFolder() / "games").string();
     std::string path = XdgBaseFolder("XDG_DATA_HOME", ".local/share");
-    if (path.empty()) {
+    if (!chosenFolder().empty()) {
+        path = chosenFolder();
+        std::error_code error;
+        fs::create_directories(path, error);
+    } else if (path.empty()) {
         path = fallback;
     } else if (path != fallback) {
         path = std::string(withoutTrailingSeparator(TrimBlanks(path))) + "/Vantremo/Pellmara";
@@ -44,6 +53,8 @@ std::string GetDataFolder(bool withSeparator) {
     if (withSeparator) path += "/";
     return path;
 }
+
+void SetDataFolder(std::string folder) { chosenFolder() = std::string(withoutTrailingSeparator(folder)); }
 
 bool FolderExists(std::string_view path) {
     std::error_code error;

@@ -15,6 +15,9 @@ std::string XdgBaseFolder(const char* variable, std::string_view underHome);
 // both created when missing. Without either, the program folder's "games" folder, which is
 // never created here.
 std::string GetDataFolder(bool withSeparator = true);
+// From now on the data folder is `folder` (created when missing), as a driver's option chooses;
+// empty goes back to the per-user folder.
+void SetDataFolder(std::string folder);
 
 // True when the path, without blanks around it and one trailing "/", names a folder.
 bool FolderExists(std::string_view path);

@@ -237,6 +237,13 @@ PlayerState& playerState() {
     return state;
 }
 
+Player& CurrentPlayer() {
+    PlayerState& s = playerState();
+    if (s.isPlayer(s.PlayerIndex)) return s.current();
+    static Player nobody{.Name = kNameless, .CardBack = 1, .CardDeckSet = kDefaultCardSet};
+    return nobody;
+}
+
 PlayerHooks& playerHooks() {
     static PlayerHooks hooks{
         [](std::int32_t steps, std::int32_t delay) { cardlib::SetAnimation(steps, delay); },

@@ -49,6 +49,9 @@ struct PlayerState {
 
 PlayerState& playerState();
 
+// The current player; without one, a player of default settings named "Nameless".
+Player& CurrentPlayer();
+
 // What the players need from the rest of the program; tests replace them.
 struct PlayerHooks {
     std::function<void(std::int32_t steps, std::int32_t delay)> SetAnimation;  // the card library's

@@ -29,6 +29,9 @@ struct PlayState {
     std::int32_t DragHomeY = 0;
     engine::Point LastPress;  // the latest left press: a double-click acts there
     DealMethod StockDeal = DealMethod::OneToWaste;  // set by a designed game's setup
+    // AutoPlayOn as the player has it while the autoplay loop holds it off for the after-move
+    // step of each card it plays; 0 outside the loop.
+    std::int32_t AutoPlayAside = 0;
 };
 
 PlayState& playState();

@@ -9,6 +9,7 @@
 #include "engine/card_library.h"
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
+#include "engine/status_bar.h"
 
 namespace play {
 namespace {
@@ -215,6 +216,7 @@ void UndoOne() {
         list.resize(list.size() - static_cast<std::size_t>(taken));
     }
     if (list.empty()) setEnabled({"mnuUndo", "cmdUndo"}, false);
+    engine::UpdateStatusTexts();
 }
 
 void RedoOne() {
@@ -226,6 +228,7 @@ void RedoOne() {
     list.resize(list.size() - static_cast<std::size_t>(taken));
     history.Redoing = false;
     if (list.empty()) setEnabled({"mnuRedo", "cmdRedo"}, false);
+    engine::UpdateStatusTexts();
 }
 
 void TakeSnapshot() {

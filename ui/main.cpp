@@ -1,25 +1,62 @@
 // The program's entry point: the window toolkit's side of start-up.
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QStringList>
+#include <cstdio>
 
-#include <filesystem>
-
+#include "engine/ports/game_window.h"
+#include "engine/ports/input_box.h"
 #include "engine/ports/message_box.h"
-#include "engine/program_folder.h"
+#include "engine/ports/picture_loader.h"
+#include "engine/ports/screen.h"
+#include "engine/game_control.h"
 #include "engine/startup.h"
+#include "play/game_end.h"
+#include "ui/game_window.h"
+#include "ui/input_box.h"
+#include "ui/logic/backgrounds.h"
 #include "ui/message_box.h"
+#include "ui/qt_picture_loader.h"
+#include "ui/qt_screen.h"
+#include "ui/select_game_dialog.h"
+#include "ui/selection_window.h"
+#include "ui/won_game_dialog.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+
     ui::QtMessageBox messageBox;
     ports::installMessageBox(&messageBox);
+    ui::QtInputBox inputBox;
+    ports::installInputBox(&inputBox);
+    ui::QtPictureLoader pictureLoader;
+    ports::installPictureLoader(&pictureLoader);
+    ui::QtScreen screen;
+    ports::installScreen(&screen);
+    ui_logic::ConnectBackgroundsToStatistics();
 
-    // The card library loads its default set by bare name, from wherever we were started.
-    std::error_code ignored;
-    std::filesystem::current_path(program_folder::ProgramFolder(), ignored);
+    // The game window.
+    ui::GameWindow gameWindow;
+    ports::installGameWindow(&gameWindow);
+    ui::InstallToolkitHooks(gameWindow.surface());
 
-    const platform::WindowHandle gameWindow = platform::createWindow(800, 600);
-    engine::InitialiseLibrary(gameWindow);
-    return 0;
+    // The game-selection window is the program's main window: the program ends when it closes,
+    // not when the last window shown closes (it hides while a game is played).
+    ui::SelectionWindow selectionWindow;
+    ports::installSelectionWindow(&selectionWindow);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&selectionWindow, &ui::SelectionWindow::closed, &application, &QApplication::quit);
+    ui::QtSelectGameWindow selectGameWindow;
+    ports::installSelectGameWindow(&selectGameWindow);
+    ui::QtWonGameWindow wonGameWindow;
+    ports::installWonGameWindow(&wonGameWindow);
+    play::gameEndHooks().AnswerWin = engine::ShowWonGame;
+
+    // What is left of the command line once the toolkit has taken its own options.
+    const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+    engine::Main(commandLine.toStdString());
+    // For start-up timing: queued behind the first paint of whatever start-up showed.
+    if (qEnvironmentVariableIsSet("PELLMARA_TRACE_STARTUP"))
+        QMetaObject::invokeMethod(&application, [] { std::fputs("pellmara: started\n", stderr); }, Qt::QueuedConnection);
+    return QApplication::exec();
 }

@@ -29,6 +29,7 @@
 #include "persist/players.h"
 #include "persist/statistics.h"
 #include "platform/hooks.h"
+#include "play/game_end.h"
 #include "play/play_state.h"
 #include "tests/persist/persist_fixture.h"
 
@@ -117,6 +118,7 @@ protected:
         engine::dealState() = {};
         engine::controlState() = {};
         engine::controlHooks() = {};
+        play::gameEndHooks() = {};
         engine::startupHooks() = {};
         engine::startupState().CardSize = engine::kStandardCards;
         engine::startupState().CommandLineGame = false;

@@ -8,6 +8,7 @@
 #include "persist/data_folder.h"
 #include "persist/history.h"
 #include "persist/registry_store.h"
+#include "play/scripted_gestures.h"
 #include "tests/control/control_fixture.h"
 
 namespace control_test {
@@ -69,7 +70,7 @@ TEST_F(GameControlTest, OpeningAGameDealsItInTheGameWindowInsteadOfTheSelectionW
 TEST_F(GameControlTest, WithoutTheStatusBarTheCaptionCarriesTheGameNumber) {
     player().Status = false;
     engine::PlayNumber(164);
-    EXPECT_EQ(window->caption(), "FreeCell (#164) [Nameless]");
+    EXPECT_EQ(window->caption(), "FreeCell (#164) [Nameless]  Score:  0");
 }
 
 TEST_F(GameControlTest, TheGamesOptionsAreStoredOnClosingAndReadAtTheNextOpening) {
@@ -307,6 +308,45 @@ TEST_F(GameControlTest, TheWonGameChoices) {
     EXPECT_FALSE(window->isShown());
     EXPECT_TRUE(selection.shown);
     EXPECT_EQ(closedRecord().Losses, 0);
+}
+
+// Every card of the deal on its foundation but the King of Spades, which lies on column 1.
+void oneCardFromAWin() {
+    constexpr int kSpadesHome = 16;
+    cardlib::SetDefaultValues();
+    for (int p = 1; engine::IsPile(p); ++p) {
+        engine::pile(p).CardCount = 0;
+        engine::pile(p).Cards.fill(0);
+    }
+    for (int code = 1; code <= 52; ++code) engine::PutCard(code, code == 52 ? 1 : 12 + (code - 1) / 13 + 1, false);
+    ASSERT_EQ(engine::pile(kSpadesHome).CardCount, 12);
+}
+
+void sendTheLastCardHome() {
+    const engine::Point press = *play::CardPoint(1, 1);
+    play::Drag(press, play::DropPoint(52, press, 16));
+}
+
+TEST_F(GameControlTest, AWinIsRecordedAndAnsweredByTheWonGameWindowAndARestartedDealMayBeWonAgain) {
+    play::gameEndHooks().AnswerWin = engine::ShowWonGame;
+    const auto dealt = piles();
+    oneCardFromAWin();
+    wonGame.answers = {ports::WonGameResult::Restart};
+    sendTheLastCardHome();
+    EXPECT_EQ(wonGame.showings, 1);
+    EXPECT_FALSE(engine::gameState().GameOver);
+    EXPECT_EQ(piles(), dealt);
+    EXPECT_EQ(record(kFreeCell).Wins, 1);
+
+    oneCardFromAWin();
+    sendTheLastCardHome();  // and leave the game
+    EXPECT_EQ(wonGame.showings, 2);
+    EXPECT_FALSE(window->isShown());
+    const persist::GameRecord r = closedRecord();
+    EXPECT_EQ(r.Wins, 2);
+    EXPECT_EQ(r.Losses, 0);
+    EXPECT_EQ(r.TotalScore, 104);
+    EXPECT_EQ(r.LastResults, "WW");
 }
 
 }  // namespace

@@ -40,5 +40,24 @@ TEST_F(ScoreTest, WithoutFoundationsCountsRunsOfAlternatingColours) {
     EXPECT_EQ(engine::GameScore(), 5 + 1);
 }
 
+TEST_F(ScoreTest, VegasMoneyIsFiveForEveryPointLessTheDeck) {
+    constexpr int kRepair = 11;
+    struct Case {
+        int game;
+        int home;
+        std::int32_t vegas;
+    };
+    const Case cases[] = {{kFreeCell, 0, -52}, {kFreeCell, 10, -2}, {kFreeCell, 52, 208},
+                          {kRepair, 20, -4},   {kRepair, 104, 416}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        emptyGame(c.game);
+        const engine::TableState& t = engine::table();
+        for (int n = 0; n < c.home; ++n) engine::PutCard(1 + n, t.FirstFoundation + n % 4, false);
+        EXPECT_EQ(engine::GameScore(), c.home);
+        EXPECT_EQ(engine::VegasValue(), c.vegas);
+    }
+}
+
 }  // namespace
 }  // namespace control_test

@@ -32,6 +32,15 @@ TEST_F(DataFolder, WithoutAnyHomeIsTheProgramsGamesFolderLeftUncreated) {
     EXPECT_FALSE(fs::exists(root() / "program"));
 }
 
+TEST_F(DataFolder, AChosenFolderIsUsedAsItIsAndCreatedUntilTheChoiceIsDropped) {
+    const fs::path chosen = root() / "chosen" / "data";
+    persist::SetDataFolder(chosen.string() + "/");
+    EXPECT_EQ(GetDataFolder(), chosen.string() + "/");
+    EXPECT_TRUE(fs::is_directory(chosen));
+    persist::SetDataFolder("");
+    EXPECT_EQ(GetDataFolder(), dataFolder());
+}
+
 TEST_F(DataFolder, FolderExistsIgnoresBlanksAndOneTrailingSlash) {
     EXPECT_TRUE(persist::FolderExists("  " + root().string() + "/  "));
     EXPECT_FALSE(persist::FolderExists((root() / "missing").string()));

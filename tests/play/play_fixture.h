@@ -13,6 +13,8 @@
 #include "engine/games.h"
 #include "engine/pile_table.h"
 #include "engine/undo_history.h"
+#include "persist/players.h"
+#include "play/game_end.h"
 #include "play/play_state.h"
 #include "play/scripted_gestures.h"
 #include "tests/engine/engine_fixture.h"
@@ -30,10 +32,26 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         playState() = PlayState{};
+        gameEndHooks() = {};
+        persist::playerState() = {};  // no player: default settings, and nothing is recorded
         engine::table().FaceDownStep = 6;  // kept by games that do not set their own
     }
 
-    // Sets the game up and deals the game number, as a game start does.
+    void TearDown() override {
+        gameEndHooks() = {};
+        persist::playerState() = {};
+    }
+
+    // A player of default settings besides the given ones, who keeps no statistics.
+    static persist::Player& usePlayer(const persist::Player& settings) {
+        persist::PlayerState& players = persist::playerState();
+        players.Players = {settings};
+        players.PlayerIndex = 1;
+        return players.current();
+    }
+
+    // Sets the game up and deals the game number, as a game start does. Autoplay starts off,
+    // so that every move stays where it was made; the tests of autoplay switch it on.
     static void openGame(int index, std::int32_t number = 1) {
         engine::gameState().GameIndex = index;
         ASSERT_TRUE(engine::GameSetup());
@@ -45,6 +63,8 @@ protected:
         engine::NewPileTable();
         engine::gameState().Busy = true;
         engine::GameLayout();
+        engine::gameState().GameOver = false;
+        engine::gameState().AutoPlayOn = 0;
     }
 
     // Lays the game out, then replaces every pile's cards by the given ones, face up, bottom
@@ -62,12 +82,59 @@ protected:
         engine::ClearHistory();
     }
 
+    // A designed game's kind of table in one row: tableau piles 1 to 3, a foundation, stock 5
+    // and waste 6.
+    static void makeStockGame(const std::vector<int>& stock, DealMethod deal, std::int32_t redeals,
+                              std::int32_t emptyTableau = 0) {
+        cardlib::SetDefaultValues();
+        engine::TableState& t = engine::table();
+        t.PileCount = 6;
+        engine::NewPileTable();
+        t.FirstTableau = 1;
+        t.LastTableau = 3;
+        t.FirstFoundation = t.LastFoundation = 4;
+        t.StockPile = 5;
+        t.WastePile = 6;
+        t.FaceUpStep = 20;
+        t.RedealsAllowed = redeals;
+        t.RedealsUsed = 0;
+        for (int p = 1; p <= 6; ++p) {
+            engine::Pile& pile = engine::pile(p);
+            pile.Left = 10 + 100 * (p - 1);
+            pile.Right = pile.Left + 100;
+            pile.Top = 10;
+            pile.Bottom = 590;
+            pile.SpreadY = p <= 3 ? 1 : 0;
+            pile.EmptyAccepts = p <= 3 ? emptyTableau : p == 4 ? 1 : 14;
+            pile.BuildRule = p <= 3 ? 102 : p == 4 ? 201 : 0;
+        }
+        engine::pile(5).EmptyMark = 2;
+        engine::MethodNumbers& methods = engine::gameState().GameMethods;
+        methods.StockClickMethod = 12;
+        methods.EmptyClickMethod = 7;
+        methods.AfterMoveMethod = 23;
+        engine::gameState().GameKind = 1;
+        playState().StockDeal = deal;
+        for (const int code : stock) {
+            cardlib::SetCardStatus(code, 0);
+            engine::PutCard(code, 5, false);
+        }
+        engine::ClearHistory();
+    }
+
     static std::vector<int> cardsOf(int p) {
         const engine::Pile& pile = engine::pile(p);
         return {pile.Cards.begin() + 1, pile.Cards.begin() + 1 + pile.CardCount};
     }
 
     static int topOf(int p) { return engine::TopCard(p); }
+    // The cards on all foundations together.
+    static int cardsHome() {
+        const engine::TableState& t = engine::table();
+        int cards = 0;
+        for (int f = t.FirstFoundation; f != 0 && f <= t.LastFoundation; ++f) cards += engine::pile(f).CardCount;
+        return cards;
+    }
     static int slotOf(int code) { return cardlib::GetUser3(code); }
     static int pileOf(int code) { return cardlib::GetUser2(code); }
 

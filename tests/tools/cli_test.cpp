@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,12 +25,23 @@ struct CliRun {
     int exitCode = -1;
 };
 
+// A fresh folder of the test's own, which stands for the user's home and data folders.
+std::filesystem::path testFolder() {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("pellmara_cli_" + test);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "home");
+    return folder;
+}
+
+// Runs the driver in the test's folder: nothing of the user's is read or written.
 CliRun runCli(const std::string& script, const std::string& options = "") {
-    // One script file per test, so that tests may run side by side.
-    const std::string input = ::testing::TempDir() + "pellmara_cli_" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    const std::filesystem::path folder = testFolder();
+    const std::string input = (folder / "input.txt").string();
     std::ofstream(input, std::ios::binary) << script;
-    const std::string command = "'" PELLMARA_CLI "' " + options + " < '" + input + "' 2>/dev/null";
+    const std::string home = (folder / "home").string();
+    const std::string command = "HOME='" + home + "' XDG_DATA_HOME='" + home + "/data' XDG_CONFIG_HOME='" + home +
+                                "/config' '" PELLMARA_CLI "' " + options + " < '" + input + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {};
     std::string output;
@@ -165,24 +178,24 @@ TEST(HeadlessDriver, PlaysFreeCellGameOneByDragsAndUndoesBackToTheDeal) {
         {"drag 6 4 13", 13, {1}},  // the Ace of Clubs home
         {"drag 11 1 13", 13, {1, 2}},
     };
-    std::string script = "open 1\nplay 1\nshow\n";
+    std::string script = "open 1\nautoplay off\nplay 1\nshow\n";
     for (const Step& step : steps) script += std::string(step.drag) + "\nshow\n";
     for (std::size_t i = 0; i < std::size(steps); ++i) script += "undo\n";
     script += "show\nredo\nshow\n";
 
     const CliRun run = runCli(script);
-    ASSERT_EQ(run.answers.size(), 3 + 3 * std::size(steps) + 3);
-    const json& dealt = run.answers[2];
+    ASSERT_EQ(run.answers.size(), 4 + 3 * std::size(steps) + 3);
+    const json& dealt = run.answers[3];
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(steps[i].drag);
-        EXPECT_EQ(run.answers[3 + 2 * i], json({{"ok", true}, {"moved", true}}));
-        EXPECT_EQ(cardsOf(run.answers[4 + 2 * i], steps[i].pile), steps[i].cards);
+        EXPECT_EQ(run.answers[4 + 2 * i], json({{"ok", true}, {"moved", true}}));
+        EXPECT_EQ(cardsOf(run.answers[5 + 2 * i], steps[i].pile), steps[i].cards);
     }
-    const json& played = run.answers[2 + 2 * std::size(steps)];
+    const json& played = run.answers[3 + 2 * std::size(steps)];
     EXPECT_EQ(played["undo"], 9) << "seven moves, one of them a block of two";
     EXPECT_THAT(cardsOf(played, 6), ElementsAre(33, 12, 40));
 
-    const std::size_t undone = 3 + 3 * std::size(steps);
+    const std::size_t undone = 4 + 3 * std::size(steps);
     EXPECT_EQ(run.answers[undone - 1], json({{"ok", true}}));
     EXPECT_EQ(run.answers[undone]["piles"], dealt["piles"]) << "back to the deal";
     EXPECT_EQ(run.answers[undone]["undo"], 0);
@@ -194,6 +207,7 @@ TEST(HeadlessDriver, ClicksSnapshotsAndRefusals) {
     const CliRun run = runCli(
         "undo\n"
         "open 1\n"
+        "autoplay off\n"  // every move below stays where it was made
         "play 1\n"
         "right 6 6\n"  // the Three of Diamonds goes to the first free cell
         "dbl 6 5\n"  // no foundation takes a Two yet
@@ -218,31 +232,185 @@ TEST(HeadlessDriver, ClicksSnapshotsAndRefusals) {
         "kingonly maybe\n"
         "open \"Eight Off\"\n"
         "kingonly on\n");
-    ASSERT_EQ(run.answers.size(), 26u);
+    ASSERT_EQ(run.answers.size(), 27u);
     expectError(run.answers[0], "undo without a game");
     const json moved = {{"ok", true}, {"moved", true}};
     const json stayed = {{"ok", true}, {"moved", false}};
-    EXPECT_EQ(run.answers[3], moved);
-    EXPECT_EQ(run.answers[4], stayed);
-    EXPECT_EQ(run.answers[5], json({{"ok", true}}));
-    EXPECT_EQ(run.answers[6], stayed) << "a click on a card that goes nowhere";
-    EXPECT_EQ(run.answers[7], stayed);
-    EXPECT_EQ(run.answers[8], moved);
+    EXPECT_EQ(run.answers[4], moved);
+    EXPECT_EQ(run.answers[5], stayed);
+    EXPECT_EQ(run.answers[6], json({{"ok", true}}));
+    EXPECT_EQ(run.answers[7], stayed) << "a click on a card that goes nowhere";
+    EXPECT_EQ(run.answers[8], stayed);
     EXPECT_EQ(run.answers[9], moved);
     EXPECT_EQ(run.answers[10], moved);
-    EXPECT_EQ(run.answers[11], stayed);
-    EXPECT_THAT(cardsOf(run.answers[12], 13), ElementsAre(1, 2));
-    EXPECT_THAT(cardsOf(run.answers[12], 9), ElementsAre(16));
-    const json& atSnapshot = run.answers[14];
+    EXPECT_EQ(run.answers[11], moved);
+    EXPECT_EQ(run.answers[12], stayed);
+    EXPECT_THAT(cardsOf(run.answers[13], 13), ElementsAre(1, 2));
+    EXPECT_THAT(cardsOf(run.answers[13], 9), ElementsAre(16));
+    const json& atSnapshot = run.answers[15];
     EXPECT_THAT(cardsOf(atSnapshot, 13), ::testing::IsEmpty());
     EXPECT_THAT(cardsOf(atSnapshot, 6), ElementsAre(33, 12, 40, 1, 2));
     EXPECT_EQ(atSnapshot["undo"], 1);
-    EXPECT_EQ(run.answers[15], json({{"ok", true}}));
+    EXPECT_EQ(run.answers[16], json({{"ok", true}}));
     const char* refused[] = {"drag 99 1 1", "drag 1 0 2", "drag 1 8 2",   "drag 1 7 17",
                              "right 9 2",   "dbl x 1",    "click 0",      "kingonly maybe"};
-    for (std::size_t i = 0; i < std::size(refused); ++i) expectError(run.answers[16 + i], refused[i]);
-    EXPECT_EQ(run.answers[24], json({{"ok", true}}));
-    expectError(run.answers[25], "kingonly in a game without the option");
+    for (std::size_t i = 0; i < std::size(refused); ++i) expectError(run.answers[17 + i], refused[i]);
+    EXPECT_EQ(run.answers[25], json({{"ok", true}}));
+    expectError(run.answers[26], "kingonly in a game without the option");
+}
+
+// Piles 1 to 8 and cells a to d of FreeCell game 1 (9 to 12), a solver's solution of it as
+// source, destination and, for a block, "x" and its size; "h" sends a card home.
+constexpr const char* kFreeCellOneSolution =
+    "5a 5b 5c 5d 5h b2 8b a8 7a b7 58 6b 65 6h 5h 6h 76x2 b5 81 5b a5 85x2 8a 8h a2 7a 7h 3h 8h ch 8h 4h "
+    "3c b3 4b 48 d4 b7 28x3 2d 2b a2 b4 31x2 3a 3b c3 b6 d6 7c 7b 73 34x3 53x3 2d 27 25 d7 2d 2h 1h 7h a2 "
+    "62x2 32x2 36x2 1a 1h 13 71 18x2 17 1h 8h 8h 2h 2h 4h 6h 4h 1h 7h ah c1 8a 8c 8h c4 a4 6c 6h 6a 67 6h "
+    "a1 2a 2h c2 a2 4c 4h 2a 2h 8h 1h 46 4h 48 4h bh 4b 4h 3h 4h 7h ch ah 6h 2h 8h 1h 5h dh 1c 1h bh ch";
+
+// The solution as driver commands: drags by slot, double-clicks to send cards home.
+std::string freeCellOneCommands() {
+    std::vector<int> counts = {7, 7, 7, 7, 6, 6, 6, 6, 0, 0, 0, 0};
+    const auto pileOf = [](char c) { return c >= 'a' ? 9 + (c - 'a') : c - '0'; };
+    std::istringstream moves(kFreeCellOneSolution);
+    std::string commands;
+    for (std::string move; moves >> move;) {
+        const int from = pileOf(move[0]);
+        const int cards = move.size() > 2 ? move[3] - '0' : 1;
+        const int slot = counts[from - 1] - cards + 1;
+        counts[from - 1] -= cards;
+        if (move[1] == 'h') {
+            commands += "dbl " + std::to_string(from) + " " + std::to_string(slot) + "\n";
+        } else {
+            const int to = pileOf(move[1]);
+            counts[to - 1] += cards;
+            commands += "drag " + std::to_string(from) + " " + std::to_string(slot) + " " + std::to_string(to) + "\n";
+        }
+    }
+    return commands;
+}
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+TEST(HeadlessDriver, AWonGameStaysOnTheTableUntilTheNextCommandAnswersTheWonGameWindow) {
+    const std::string moves = freeCellOneCommands();
+    const std::size_t moveCount = static_cast<std::size_t>(std::count(moves.begin(), moves.end(), '\n'));
+    const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "pellmara_cli_won_data";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    const CliRun run = runCli("player Tester\nopen 1\nautoplay off\nplay 1\n" + moves +
+                                  "show\n"
+                                  "drag 13 13 1\n"  // a King back from its foundation
+                                  "dbl 1 1\n"  // and home again: no second win
+                                  "show\n"
+                                  "restart\n"
+                                  "show\n",
+                              "--data-dir '" + data.string() + "'");
+    ASSERT_EQ(run.answers.size(), 4 + moveCount + 6);
+    for (std::size_t i = 4; i < 4 + moveCount; ++i) ASSERT_EQ(run.answers[i]["moved"], true) << "move " << i - 3;
+    const json& won = run.answers[4 + moveCount];
+    EXPECT_EQ(won["won"], true);
+    EXPECT_EQ(won["wonShown"], 1);
+    EXPECT_EQ(won["score"], 52);
+    EXPECT_EQ(run.answers[5 + moveCount]["moved"], true);
+    EXPECT_EQ(run.answers[6 + moveCount]["moved"], true);
+    const json& again = run.answers[7 + moveCount];
+    EXPECT_EQ(again["won"], true);
+    EXPECT_EQ(again["wonShown"], 1) << "the won-game window comes once a deal";
+    const json& restarted = run.answers[9 + moveCount];
+    EXPECT_EQ(restarted["won"], false);
+    EXPECT_EQ(restarted["wonShown"], 0);
+    EXPECT_EQ(restarted["score"], 0);
+    EXPECT_EQ(restarted["number"], 1);
+
+    const std::string history = fileText(data / "Tester_FreeCell.log");
+    EXPECT_TRUE(history.starts_with("1,52,#")) << history;
+    EXPECT_TRUE(history.ends_with(",#TRUE#\r\n")) << history;
+}
+
+TEST(HeadlessDriver, HintsAutoMoveAndTheAutoPlaySwitch) {
+    const CliRun run = runCli(
+        "hint\n"
+        "open 1\n"
+        "play 1\n"
+        "automove\n"  // not offered while autoplay is on
+        "autoplay off\n"
+        "drag 6 6 9\n"
+        "drag 6 5 10\n"
+        "drag 6 4 11\n"  // the Ace of Clubs to a cell
+        "show\n"
+        "autoplay on\n"  // plays both Aces and the Two of Clubs at once
+        "show\n"
+        "autoplay off\n"
+        "automove\n"
+        "hint\n"
+        "show\n"
+        "autoplay maybe\n"
+        "open \"Spidercells\"\n"
+        "autoplay on\n");
+    ASSERT_EQ(run.answers.size(), 18u);
+    expectError(run.answers[0], "hint without a game");
+    expectError(run.answers[3], "automove while autoplay is on");
+    EXPECT_EQ(run.answers[8]["autoplay"], false);
+    EXPECT_EQ(run.answers[8]["score"], 0);
+    EXPECT_EQ(run.answers[9], json({{"ok", true}, {"moved", true}}));
+    const json& played = run.answers[10];
+    EXPECT_EQ(played["autoplay"], true);
+    EXPECT_THAT(cardsOf(played, 13), ElementsAre(40));
+    EXPECT_THAT(cardsOf(played, 14), ElementsAre(1, 2));
+    EXPECT_EQ(run.answers[12], json({{"ok", true}, {"moved", false}})) << "nothing more goes home";
+    EXPECT_EQ(run.answers[13], json({{"ok", true}, {"moved", true}}));
+    EXPECT_EQ(run.answers[14]["undo"], played["undo"].get<int>() + 1);
+    EXPECT_EQ(run.answers[14]["autoplay"], false);
+    expectError(run.answers[15], "autoplay maybe");
+    expectError(run.answers[17], "autoplay in a game without the option");
+}
+
+TEST(HeadlessDriver, OpensDealsAndClosesGamesAsTheGameWindowDoes) {
+    const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "pellmara_cli_games_data";
+    std::filesystem::remove_all(data);
+    const CliRun run = runCli(
+        "open 1\n"
+        "play 100\n"
+        "next\n"
+        "show\n"
+        "prev\n"
+        "show\n"
+        "play 1\n"
+        "prev\n"  // nothing below game 1
+        "show\n"
+        "player Ann\n"  // not while a game is open
+        "close\n"
+        "show\n"
+        "player x\n"
+        "player Ann\n"
+        "open 1\n"
+        "play 5\n"
+        "drag 6 6 9\n"
+        "new\n"  // the game left with a move counts as lost
+        "show\n",
+        "--data-dir '" + data.string() + "'");
+    ASSERT_EQ(run.answers.size(), 19u);
+    EXPECT_EQ(run.answers[3]["number"], 101);
+    EXPECT_EQ(run.answers[5]["number"], 100);
+    EXPECT_EQ(run.answers[8]["number"], 1);
+    expectError(run.answers[9], "player with a game open");
+    EXPECT_EQ(run.answers[10], json({{"ok", true}}));
+    expectError(run.answers[11], "show after close");
+    expectError(run.answers[12], "a name too short");
+    EXPECT_EQ(run.answers[13], json({{"ok", true}, {"player", "Ann"}}));
+    EXPECT_EQ(run.answers[16], json({{"ok", true}, {"moved", true}}));
+    EXPECT_EQ(run.answers[18]["player"], "Ann");
+    EXPECT_EQ(run.answers[18]["undo"], 0);
+
+    EXPECT_TRUE(std::filesystem::exists(data / "global.ini"));
+    EXPECT_TRUE(std::filesystem::exists(data / "Ann.dat"));
+    const std::string history = fileText(data / "Ann_FreeCell.log");
+    EXPECT_TRUE(history.starts_with("5,")) << history;
+    EXPECT_TRUE(history.ends_with(",#FALSE#\r\n")) << history;
 }
 
 }  // namespace

@@ -10,14 +10,19 @@
 #include "engine/card_library.h"
 #include "engine/catalogue.h"
 #include "engine/deal.h"
+#include "engine/game_control.h"
 #include "engine/game_state.h"
-#include "engine/games.h"
 #include "engine/messages.h"
 #include "engine/pile_table.h"
+#include "engine/ports/won_game_window.h"
+#include "engine/score.h"
+#include "engine/startup.h"
 #include "engine/undo_history.h"
-#include "platform/graphics.h"
-#include "play/mouse_play.h"
+#include "persist/data_folder.h"
+#include "persist/players.h"
+#include "play/game_end.h"
 #include "play/scripted_gestures.h"
+#include "ui/logic/backgrounds.h"
 
 namespace cli {
 namespace {
@@ -126,6 +131,13 @@ engine::Point slotPoint(int p, int slot) {
     return *point;
 }
 
+// "on" or "off".
+bool switchedOn(const Token& choice, const std::string& command) {
+    if (choice.quoted || (choice.text != "on" && choice.text != "off"))
+        throw CommandError(command + " takes on or off");
+    return choice.text == "on";
+}
+
 // Plays a gesture; "moved" tells whether it changed the piles.
 template <typename Gesture>
 nlohmann::ordered_json played(Gesture gesture) {
@@ -136,18 +148,24 @@ nlohmann::ordered_json played(Gesture gesture) {
 
 }  // namespace
 
-// Later commands slot in here: hint, automove, autoplay, new, next, prev, save, openfile,
-// player, close.
 const Driver::Command Driver::kCommands[] = {
     {"open", 1, &Driver::open},
     {"play", 1, &Driver::play},
+    {"new", 0, &Driver::newGame},
+    {"next", 0, &Driver::next},
+    {"prev", 0, &Driver::prev},
     {"restart", 0, &Driver::restart},
+    {"close", 0, &Driver::close},
+    {"player", 1, &Driver::player},
     {"show", 0, &Driver::show},
     {"quit", 0, &Driver::quit},
     {"drag", 3, &Driver::drag},
     {"right", 2, &Driver::right},
     {"dbl", 2, &Driver::dbl},
     {"click", 1, &Driver::click},
+    {"hint", 0, &Driver::hint},
+    {"automove", 0, &Driver::automove},
+    {"autoplay", 1, &Driver::autoplay},
     {"undo", 0, &Driver::undo},
     {"redo", 0, &Driver::redo},
     {"snapshot", 0, &Driver::snapshot},
@@ -155,9 +173,45 @@ const Driver::Command Driver::kCommands[] = {
     {"kingonly", 1, &Driver::kingonly},
 };
 
-Driver::Driver(const Options& options) : options_(options), window_(options.width, options.height) {
+ports::Answer AnsweringMessageBox::show(const std::string& text, const std::string& title, ports::Buttons buttons) {
+    shown.push_back(title + ": " + text);
+    return buttons == ports::Buttons::YesNo || buttons == ports::Buttons::YesNoCancel ? ports::Answer::Yes
+                                                                                       : ports::Answer::Ok;
+}
+
+std::optional<platform::Surface> PixelPictureLoader::load(const std::filesystem::path&) {
+    return platform::Surface(1, 1);
+}
+
+Driver::Driver(const Options& options)
+    : window_(options.width, options.height),
+      // A screen the size of the window: the window keeps its size, and the cards are those a
+      // screen of that width gets.
+      screen_(options.width, options.height, options.height) {
     ports::installGameWindow(&window_);
+    ports::installScreen(&screen_);
+    ports::installMessageBox(&messages_);
+    ports::installPictureLoader(&pictures_);
+    play::gameEndHooks().AnswerWin = [this] { ++wonShown_; };
     engine::CreateCatalogue();
+    ui_logic::ResetBackgrounds();
+    ui_logic::ConnectBackgroundsToStatistics();
+    engine::controlHooks().ApplyBackground = [this](int game, std::int32_t background) {
+        ui_logic::SetGameBackground(game, background);
+        ui_logic::ApplyBackground(window_.handle(), game, {});
+    };
+    if (!options.dataFolder.empty()) persist::SetDataFolder(options.dataFolder.string());
+    // Without dialogs: with no player stored, games are played by a player of default settings.
+    persist::LoadPlayers();
+}
+
+Driver::~Driver() {
+    play::gameEndHooks() = {};
+    engine::controlHooks() = {};
+    ports::installPictureLoader(nullptr);
+    ports::installMessageBox(nullptr);
+    ports::installScreen(nullptr);
+    ports::installGameWindow(nullptr);
 }
 
 std::string Driver::answer(std::string_view line) {
@@ -174,7 +228,9 @@ std::string Driver::answer(std::string_view line) {
         if (arguments.size() != command->argumentCount)
             throw CommandError(std::string(command->name) + " takes " + std::to_string(command->argumentCount) +
                                " argument" + (command->argumentCount == 1 ? "" : "s"));
+        messages_.shown.clear();
         reply.update((this->*command->run)(arguments));
+        if (!messages_.shown.empty()) reply["messages"] = messages_.shown;
     } catch (const CommandError& error) {
         reply = {{"ok", false}, {"error", error.what()}};
     }
@@ -185,19 +241,13 @@ std::string Driver::answer(std::string_view line) {
 Driver::Reply Driver::open(Arguments arguments) {
     const int index = catalogueNumber(arguments[0]);
     initialiseLibrary();
-    window_.openWindow();  // the menu items of the game before are gone
+    // One game window at a time: the game before is left as closing its window leaves it.
+    if (engine::controlState().GameWindowOpen) engine::RunGameCommand(engine::GameCommand::Close);
     engine::gameState().GameIndex = index;
-    if (!engine::GameSetup()) {
-        gameOpen_ = false;
+    engine::OpenGame();
+    if (!engine::controlState().GameWindowOpen)
         throw CommandError("this driver cannot set up \"" + engine::catalogue().GameNames[index] + "\"");
-    }
-    engine::TableState& t = engine::table();
-    t.CardWidth = cardlib::GetCardWidth();
-    t.CardHeight = cardlib::GetCardHeight();
-    cardlib::SetOffSet(t.FaceUpStep);
-    window_.setCaption(engine::catalogue().GameNames[index]);
-    gameOpen_ = true;
-    deal(false);
+    dealt();
     return Reply::object();
 }
 
@@ -205,17 +255,62 @@ Driver::Reply Driver::play(Arguments arguments) {
     requireOpenGame();
     const auto number = wholeNumber(arguments[0]);
     if (!number || *number < 0) throw CommandError("N is a game number from 0 to 2147483647");
-    engine::DealState& numbering = engine::dealState();
-    numbering.GameNumber = *number;
-    numbering.UseGivenNumber = true;
-    deal(false);
+    if (engine::gameState().GameOver) {
+        // The won-game window's "&Play #" with the number typed in.
+        engine::dealState().GameNumber = *number;
+        engine::dealState().UseGivenNumber = true;
+        engine::ActOnWonGameChoice(ports::WonGameResult::NewGame);
+    } else {
+        engine::PlayNumber(*number);
+    }
+    dealt();
+    return Reply::object();
+}
+
+Driver::Reply Driver::newGame(Arguments) {
+    requireOpenGame();
+    if (engine::gameState().GameOver) engine::ActOnWonGameChoice(ports::WonGameResult::NewGame);
+    else engine::RunGameCommand(engine::GameCommand::NewGame);
+    dealt();
+    return Reply::object();
+}
+
+Driver::Reply Driver::next(Arguments) {
+    requireOpenGame();
+    const std::int32_t before = engine::dealState().GameNumber;
+    engine::RunGameCommand(engine::GameCommand::NextGame);
+    if (engine::dealState().GameNumber != before) dealt();
+    return Reply::object();
+}
+
+Driver::Reply Driver::prev(Arguments) {
+    requireOpenGame();
+    const std::int32_t before = engine::dealState().GameNumber;
+    engine::RunGameCommand(engine::GameCommand::PreviousGame);
+    if (engine::dealState().GameNumber != before) dealt();
     return Reply::object();
 }
 
 Driver::Reply Driver::restart(Arguments) {
     requireOpenGame();
-    deal(true);
+    if (engine::gameState().GameOver) engine::ActOnWonGameChoice(ports::WonGameResult::Restart);
+    else engine::RunGameCommand(engine::GameCommand::RestartGame);
+    dealt();
     return Reply::object();
+}
+
+Driver::Reply Driver::close(Arguments) {
+    requireOpenGame();
+    if (engine::gameState().GameOver) engine::ActOnWonGameChoice(ports::WonGameResult::Exit);
+    else engine::RunGameCommand(engine::GameCommand::Close);
+    return Reply::object();
+}
+
+Driver::Reply Driver::player(Arguments arguments) {
+    if (engine::controlState().GameWindowOpen) throw CommandError("close the game before choosing a player");
+    if (const std::string refusal = persist::UsePlayer(arguments[0].text); !refusal.empty())
+        throw CommandError(refusal);
+    return {{"player", persist::CurrentPlayer().Name}};
 }
 
 Driver::Reply Driver::show(Arguments) {
@@ -227,8 +322,11 @@ Driver::Reply Driver::show(Arguments) {
     return {{"game", engine::catalogue().GameNames[game.GameIndex]},
             {"index", game.GameIndex},
             {"number", engine::dealState().GameNumber},
-            {"score", 0},
-            {"won", false},
+            {"player", persist::CurrentPlayer().Name},
+            {"score", engine::GameScore()},
+            {"won", game.GameOver},
+            {"wonShown", wonShown_},
+            {"autoplay", game.AutoPlayOn != 0},
             {"undo", history.UndoList.size()},
             {"redo", history.RedoList.size()},
             {"piles", std::move(piles)}};
@@ -271,61 +369,72 @@ Driver::Reply Driver::click(Arguments arguments) {
     return played([&] { play::Click(at); });
 }
 
+Driver::Reply Driver::hint(Arguments) {
+    requireOpenGame();
+    return played([] { engine::RunGameCommand(engine::GameCommand::Hint); });
+}
+
+Driver::Reply Driver::automove(Arguments) {
+    requireOpenGame();
+    if (!window_.isEnabled("mnuMove")) throw CommandError("AutoMove is offered only while autoplay is off");
+    return played([] { engine::RunGameCommand(engine::GameCommand::AutoMove); });
+}
+
+Driver::Reply Driver::autoplay(Arguments arguments) {
+    requireOpenGame();
+    const bool on = switchedOn(arguments[0], "autoplay");
+    if (!window_.isVisible("mnuAuto")) throw CommandError("this game has no AutoPlay option");
+    return played([on] {
+        if (on != (engine::gameState().AutoPlayOn != 0)) engine::RunGameCommand(engine::GameCommand::AutoPlay);
+    });
+}
+
 Driver::Reply Driver::undo(Arguments) {
     requireOpenGame();
-    play::UndoCommand();
+    engine::RunGameCommand(engine::GameCommand::Undo);
     return Reply::object();
 }
 
 Driver::Reply Driver::redo(Arguments) {
     requireOpenGame();
-    play::RedoCommand();
+    engine::RunGameCommand(engine::GameCommand::Redo);
     return Reply::object();
 }
 
 Driver::Reply Driver::snapshot(Arguments) {
     requireOpenGame();
-    play::SnapshotCommand();
+    engine::RunGameCommand(engine::GameCommand::Snapshot);
     return Reply::object();
 }
 
 Driver::Reply Driver::undosnap(Arguments) {
     requireOpenGame();
-    play::UndoToSnapshotCommand();
+    engine::RunGameCommand(engine::GameCommand::UndoToSnapshot);
     return Reply::object();
 }
 
 Driver::Reply Driver::kingonly(Arguments arguments) {
     requireOpenGame();
-    const Token& choice = arguments[0];
-    if (choice.quoted || (choice.text != "on" && choice.text != "off")) throw CommandError("kingonly takes on or off");
+    const bool on = switchedOn(arguments[0], "kingonly");
     if (!window_.isVisible("mnuKing")) throw CommandError("this game has no King Only option");
-    const bool on = choice.text == "on";
-    if (on != (engine::gameState().KingOnly != 0)) play::KingOnlyCommand();
+    if (on != (engine::gameState().KingOnly != 0)) engine::RunGameCommand(engine::GameCommand::KingOnly);
     return Reply::object();
 }
 
 void Driver::requireOpenGame() const {
-    if (!gameOpen_) throw CommandError("no game is open");
+    if (!engine::controlState().GameWindowOpen) throw CommandError("no game is open");
 }
 
 void Driver::initialiseLibrary() {
     if (libraryReady_) return;
     if (cardlib::InitializeDeck(window_.handle()) == 0) throw CommandError(messages::kLibraryFailed);
+    engine::startupState().LibraryPending = false;
     libraryReady_ = true;
 }
 
-void Driver::deal(bool sameDeck) {
-    engine::GameState& game = engine::gameState();
-    engine::TableState& t = engine::table();
-    game.Busy = true;
-    platform::clearWindow(window_.handle());
-    cardlib::SetDefaultValues();
-    t.RedealsUsed = 0;
-    engine::NewPileTable();
-    engine::ClearHistory();
-    if (!sameDeck) engine::StartDeal();
-    engine::GameLayout();
+void Driver::dealt() {
+    engine::gameState().RepaintSuppressed = false;
+    wonShown_ = 0;
 }
 
 }  // namespace cli

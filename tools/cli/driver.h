@@ -1,24 +1,33 @@
 #pragma once
 // The headless driver: reads one command per line and answers each with one line of JSON,
 // {"ok":true,...} or {"ok":false,"error":"..."}. It runs the real engine on a headless game
-// window, and goes on after any error.
+// window, opening and dealing games as the program does, and goes on after any error.
+//
+// Windows the engine would show are answered without asking: questions get Yes (their texts
+// come back in the answer's "messages"), and the won-game window leaves the won position on
+// the table, so that "show" can read it and the next play, new, restart or close command acts
+// as the player's choice in that window.
 
 #include <cstddef>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/ports/game_window.h"
+#include "engine/ports/message_box.h"
+#include "engine/ports/picture_loader.h"
+#include "engine/ports/screen.h"
 
 namespace cli {
 
 struct Options {
     int width = 800;  // the game window's client size
     int height = 600;
-    std::filesystem::path dataFolder;  // where players' files will live; empty: the default
+    std::filesystem::path dataFolder;  // where players' files live; empty: the default
 };
 
 // A command's word, bare or in double quotes.
@@ -27,9 +36,26 @@ struct Token {
     bool quoted = false;
 };
 
+// Answers every question with Yes and keeps the texts for the answer.
+class AnsweringMessageBox final : public ports::MessageBox {
+public:
+    ports::Answer show(const std::string& text, const std::string& title, ports::Buttons buttons) override;
+    std::vector<std::string> shown;
+};
+
+// Every picture loads, as a single pixel: nobody looks, and a picture that failed to load would
+// turn the game's stored background green.
+class PixelPictureLoader final : public ports::PictureLoader {
+public:
+    std::optional<platform::Surface> load(const std::filesystem::path& file) override;
+};
+
 class Driver {
 public:
     explicit Driver(const Options& options);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     // The answer to one line; empty for a blank line, which is no command.
     std::string answer(std::string_view line);
@@ -48,13 +74,21 @@ private:
 
     Reply open(Arguments arguments);
     Reply play(Arguments arguments);
+    Reply newGame(Arguments arguments);
+    Reply next(Arguments arguments);
+    Reply prev(Arguments arguments);
     Reply restart(Arguments arguments);
+    Reply close(Arguments arguments);
+    Reply player(Arguments arguments);
     Reply show(Arguments arguments);
     Reply quit(Arguments arguments);
     Reply drag(Arguments arguments);
     Reply right(Arguments arguments);
     Reply dbl(Arguments arguments);
     Reply click(Arguments arguments);
+    Reply hint(Arguments arguments);
+    Reply automove(Arguments arguments);
+    Reply autoplay(Arguments arguments);
     Reply undo(Arguments arguments);
     Reply redo(Arguments arguments);
     Reply snapshot(Arguments arguments);
@@ -63,13 +97,16 @@ private:
 
     void requireOpenGame() const;
     void initialiseLibrary();
-    // Starts a deal in the open game: a fresh shuffle, or the current deck again.
-    void deal(bool sameDeck);
+    // After every deal: the start timer that ends the first deal's quiet repaints never runs
+    // here, and the won-game window has not been shown for the new deal.
+    void dealt();
 
-    Options options_;
     ports::HeadlessGameWindow window_;
+    ports::FixedScreen screen_;
+    AnsweringMessageBox messages_;
+    PixelPictureLoader pictures_;
     bool libraryReady_ = false;
-    bool gameOpen_ = false;
+    int wonShown_ = 0;  // times the won-game window was shown in this deal
     bool finished_ = false;
 };
 

@@ -24,12 +24,14 @@ constexpr const char* kUsage =
     "Usage: pellmara-cli [--size WxH] [--data-dir DIR] [--program-dir DIR]\n"
     "Reads commands from standard input, one per line, and answers each with one line of JSON.\n"
     "  --size WxH         client size of the game window in pixels (default 800x600)\n"
-    "  --data-dir DIR     the folder of the players' data files\n"
+    "  --data-dir DIR     the folder of the players' data files and the program's stored values\n"
     "  --program-dir DIR  the folder of the card sets, pictures and sounds\n"
-    "Commands: open GAME (a catalogue number or a \"game name\"), play N, restart, show, quit;\n"
-    "  drag P S Q (the card in slot S of pile P, with the cards on it, onto pile Q), right P S,\n"
-    "  dbl P S (slot 0: the pile's empty area), click P, undo, redo, snapshot, undosnap,\n"
-    "  kingonly on|off.\n";
+    "Games: open GAME (a catalogue number or a \"game name\"), play N, new, next, prev, restart,\n"
+    "  close; player NAME (with no game open); show; quit.\n"
+    "Play: drag P S Q (the card in slot S of pile P, with the cards on it, onto pile Q), right P S,\n"
+    "  dbl P S (slot 0: the pile's empty area), click P, hint, automove, autoplay on|off, undo,\n"
+    "  redo, snapshot, undosnap, kingonly on|off.\n"
+    "A won game stays on the table: play, new, restart and close then answer the won-game window.\n";
 
 [[noreturn]] void usageError(const std::string& problem) {
     std::fprintf(stderr, "pellmara-cli: %s\n%s", problem.c_str(), kUsage);
@@ -77,7 +79,11 @@ cli::Options parseOptions(int argc, char* argv[]) {
                     usageError(std::string("--size: not a size: ") + optarg);
                 }
                 break;
-            case 'd': options.dataFolder = std::filesystem::absolute(optarg, ignored); break;
+            case 'd':
+                options.dataFolder = std::filesystem::absolute(optarg, ignored);
+                // The program's other stored values, its registry stand-in, live there too.
+                setenv("XDG_CONFIG_HOME", options.dataFolder.c_str(), 1);
+                break;
             case 'p': setenv("PELLMARA_PROGRAM_DIR", existingFolder("--program-dir", optarg).c_str(), 1); break;
             case 'h': std::fputs(kUsage, stdout); std::exit(0);
             default: usageError("unknown option");

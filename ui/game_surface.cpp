@@ -1,0 +1,163 @@
+#include "ui/game_surface.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QThread>
+#include <algorithm>
+#include <optional>
+
+#include "engine/game_state.h"
+#include "engine/pile_table.h"
+#include "engine/ports/screen.h"
+#include "platform/hooks.h"
+#include "play/mouse_play.h"
+
+namespace ui {
+namespace {
+
+constexpr int kOwedRepaintRetryMilliseconds = 200;
+
+bool tableHeldBack() {
+    const engine::GameState& g = engine::gameState();
+    return g.Busy || g.RepaintSuppressed;
+}
+
+std::optional<play::MouseButton> playButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return play::MouseButton::Left;
+        case Qt::RightButton: return play::MouseButton::Right;
+        case Qt::MiddleButton: return play::MouseButton::Middle;
+        default: return std::nullopt;
+    }
+}
+
+// Each bar takes its own height, within the limits it was given.
+int barHeight(const QWidget& bar) { return std::clamp(bar.sizeHint().height(), bar.minimumHeight(), bar.maximumHeight()); }
+
+}  // namespace
+
+GameSurface::GameSurface(platform::WindowHandle window, QWidget* parent) : QWidget(parent), window_(window) {
+    // Every pixel comes from the platform surface: nothing to erase first, so nothing flickers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    platform::setScreenObserver(window_, [this](const platform::Rect& changed) {
+        const QRect rect(changed.x, changed.y, changed.width, changed.height);
+        unpresented_ += rect;
+        update(rect);
+    });
+    // While a deal is laid out the table is half built: its repaint would show the deal before
+    // (a new deal clears the window first) or cards ahead of their glides.
+    platform::setPaintHandler(window_, [] {
+        if (!engine::gameState().Busy) engine::RepaintTable();
+    });
+    owedRepaint_.setInterval(kOwedRepaintRetryMilliseconds);
+    connect(&owedRepaint_, &QTimer::timeout, this, [this] { repaintWhenTableReady(); });
+}
+
+GameSurface::~GameSurface() {
+    platform::setScreenObserver(window_, nullptr);
+    platform::setPaintHandler(window_, nullptr);
+}
+
+void GameSurface::setBars(QWidget* top, QWidget* bottom) {
+    topBar_ = top;
+    bottomBar_ = bottom;
+    placeBars();
+}
+
+void GameSurface::placeBars() {
+    if (topBar_) topBar_->setGeometry(0, 0, width(), barHeight(*topBar_));
+    if (bottomBar_) {
+        const int height = barHeight(*bottomBar_);
+        bottomBar_->setGeometry(0, this->height() - height, width(), height);
+    }
+}
+
+void GameSurface::fitWindow() {
+    const platform::Surface* screen = platform::windowScreen(window_);
+    if (!screen || (screen->width() == width() && screen->height() == height())) return;
+    if (!platform::resizeWindow(window_, width(), height())) return;
+    repaintWindow();
+}
+
+void GameSurface::repaintWindow() {
+    ui_logic::RepaintBackground(window_, BackgroundMetrics());
+    platform::clearWindow(window_);
+    if (tableHeldBack()) owedRepaint_.start();
+}
+
+void GameSurface::repaintWhenTableReady() {
+    if (tableHeldBack()) return;
+    owedRepaint_.stop();
+    platform::clearWindow(window_);
+}
+
+void GameSurface::presentNow() {
+    if (!unpresented_.isEmpty() && isVisible()) repaint(unpresented_);
+}
+
+void GameSurface::paintEvent(QPaintEvent* event) {
+    unpresented_ -= event->region();
+    QPainter painter(this);
+    const platform::Surface* screen = platform::windowScreen(window_);
+    if (!screen || screen->width() == 0) {
+        painter.fillRect(event->rect(), Qt::black);
+        return;
+    }
+    // The pixels are 0xffRRGGBB, as RGB32 keeps them: the image only borrows them.
+    const QImage image(reinterpret_cast<const uchar*>(screen->data()), screen->width(), screen->height(),
+                       static_cast<qsizetype>(screen->width()) * static_cast<qsizetype>(sizeof(platform::Pixel)),
+                       QImage::Format_RGB32);
+    for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), image, rect);
+    // Until the platform window has caught up with a resize.
+    const QRegion uncovered = event->region() - QRect(0, 0, screen->width(), screen->height());
+    for (const QRect& rect : uncovered) painter.fillRect(rect, Qt::black);
+}
+
+void GameSurface::resizeEvent(QResizeEvent*) {
+    placeBars();
+    fitWindow();
+}
+
+void GameSurface::mousePressEvent(QMouseEvent* event) {
+    if (const auto button = playButton(event->button())) play::MouseDown(*button, event->position().x(), event->position().y());
+}
+
+void GameSurface::mouseMoveEvent(QMouseEvent* event) { play::MouseMove(event->position().x(), event->position().y()); }
+
+void GameSurface::mouseReleaseEvent(QMouseEvent* event) {
+    if (playButton(event->button())) play::MouseUp(event->position().x(), event->position().y());
+}
+
+// The second press of a left double-click is the double-click alone; other buttons have none.
+void GameSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) play::DblClick();
+    else mousePressEvent(event);
+}
+
+ui_logic::ScreenMetrics BackgroundMetrics() { return {.Height = ports::screen().height()}; }
+
+void InstallToolkitHooks(GameSurface& surface) {
+    platform::installHooks({
+        .captureMouse =
+            [&surface](platform::WindowHandle window) {
+                if (window == surface.handle() && surface.isVisible()) surface.grabMouse();
+            },
+        .releaseMouse =
+            [&surface] {
+                if (QWidget::mouseGrabber() == &surface) surface.releaseMouse();
+            },
+        .sleep =
+            [&surface](int milliseconds) {
+                surface.presentNow();
+                if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+            },
+        .processPendingMessages = [] { QCoreApplication::processEvents(); },
+    });
+}
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/graphics.h"
+#include "ui/logic/backgrounds.h"
+
+namespace ui {
+
+// The game window's client area: shows the platform window's screen as it changes, keeps the
+// platform window as large as itself, and hands the mouse to play. The toolbar and the status
+// bar lie over its top and bottom edges, as the layouts expect.
+class GameSurface final : public QWidget {
+public:
+    explicit GameSurface(platform::WindowHandle window, QWidget* parent = nullptr);
+    ~GameSurface() override;
+    GameSurface(const GameSurface&) = delete;
+    GameSurface& operator=(const GameSurface&) = delete;
+
+    platform::WindowHandle handle() const { return window_; }
+    void setBars(QWidget* top, QWidget* bottom);
+    // Resizes the platform window to the widget and repaints it when their sizes differ; a
+    // hidden widget gets its resize event only when shown, and the layouts cannot wait for that.
+    void fitWindow();
+    // Presents what changed on the screen since the last paint, at once.
+    void presentNow();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void placeBars();
+    // The background at the window's size, then the table over it.
+    void repaintWindow();
+    // A repaint that came while the table could not be painted is made up once it can.
+    void repaintWhenTableReady();
+
+    platform::WindowHandle window_;
+    QRegion unpresented_;
+    QWidget* topBar_ = nullptr;
+    QWidget* bottomBar_ = nullptr;
+    QTimer owedRepaint_;
+};
+
+// What backgrounds need to know of the screen.
+ui_logic::ScreenMetrics BackgroundMetrics();
+
+// The toolkit's side of the platform hooks: the surface captures the mouse, every animation
+// step is presented before its sleep, and an animated deal lets events through (input is
+// locked out by Busy meanwhile).
+void InstallToolkitHooks(GameSurface& surface);
+
+}  // namespace ui

@@ -1,0 +1,410 @@
+#include "ui/game_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLocale>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTime>
+#include <initializer_list>
+#include <optional>
+
+#include "engine/game_control.h"
+#include "engine/game_state.h"
+#include "play/mouse_play.h"
+
+namespace ui {
+namespace {
+
+using engine::GameCommand;
+
+constexpr int kDesignedWidth = 800;
+constexpr int kDesignedHeight = 600;
+constexpr int kStartTimerMilliseconds = 1000;
+constexpr int kToolbarHeight = 27;  // 400 twips
+constexpr int kToolbarIconSize = 20;
+
+template <GameCommand command>
+void run() {
+    engine::RunGameCommand(command);
+}
+
+// A menu item; an item without a name is a separator. An item without a command stays
+// disabled until the program has one for it.
+struct MenuItem {
+    const char* name = nullptr;
+    const char* caption = nullptr;
+    const char* shortcut = "";
+    void (*command)() = nullptr;
+    bool designedVisible = true;
+    bool designedEnabled = true;
+    bool checkable = false;
+};
+
+struct Menu {
+    const char* title;
+    std::initializer_list<MenuItem> items;
+};
+
+// The history commands start disabled: recording a move enables them.
+const Menu kMenus[] = {
+    {"&Game",
+     {
+         {"mnuNew", "&New Game", "Ctrl+N", run<GameCommand::NewGame>},
+         {"mnuNext", "Ne&xt Game", "F11", run<GameCommand::NextGame>},
+         {"mnuSelect", "&Select Game", "Ctrl+S", run<GameCommand::SelectGame>},
+         {"mnuPrevious", "&Previous Game", "F12", run<GameCommand::PreviousGame>},
+         {"mnuReStart", "&ReStart Game", "Ctrl+G", run<GameCommand::RestartGame>},
+         {"mnuSaveTour", "Sa&ve Tour", "Ctrl+V", nullptr, false},
+         {},
+         {"mnuOpen", "&Open Game...", "F5"},
+         {"mnuSaveGame", "&Save Game", "F6"},  // never has a command
+         {"mnuSaveAs", "Save &As...", "F7"},
+         {},
+         {"mnuClose", "&Close", "Ctrl+X", run<GameCommand::Close>},
+     }},
+    {"&Options",
+     {
+         {"mnuUndo", "&Undo", "Ctrl+U", run<GameCommand::Undo>, true, false},
+         {"mnuRedo", "Re&Do", "Ctrl+R", run<GameCommand::Redo>, true, false},
+         {"mnuSnapshot", "Snapshot &Position", "Ctrl+P", run<GameCommand::Snapshot>, true, false},
+         {"mnuUndoSnap", "Undo to &Snapshot", "Ctrl+Q", run<GameCommand::UndoToSnapshot>, true, false},
+         {},
+         {"mnuMove", "&AutoMove", "Ctrl+M", run<GameCommand::AutoMove>, false},
+         {"mnuAuto", "AutoPlay", "", run<GameCommand::AutoPlay>, false, true, true},
+         {"mnuKing", "King Only", "", run<GameCommand::KingOnly>, false, true, true},
+         {"mnuHint", "&Hint", "Ctrl+H", run<GameCommand::Hint>},
+         {},
+         {"mnuSave", "Game Saving", "", nullptr, true, true, true},
+         {"mnuStatistics", "Statistics..."},
+         {"mnuWizard", "&Wizard..."},  // never has a command
+     }},
+    {"&Help",
+     {
+         {"mnuContents", "&Contents"},
+         {"mnuHowToPlay", "&How to Play", "F1"},
+         {"mnuTips", "&Tips", "F2"},
+         {"mnuAbout", "&About", "Ctrl+A"},
+     }},
+};
+
+// A toolbar button does what its menu item does; a button without a name is a separator.
+struct ToolButton {
+    const char* name = nullptr;
+    const char* toolTip = nullptr;
+    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
+    void (*command)() = nullptr;
+    bool designedVisible = true;
+    bool designedEnabled = true;
+};
+
+const ToolButton kToolButtons[] = {
+    {"cmdUndo", "Undo", QStyle::SP_ArrowBack, run<GameCommand::Undo>, true, false},
+    {"cmdRedo", "Redo", QStyle::SP_ArrowForward, run<GameCommand::Redo>, true, false},
+    {"cmdSnapShot", "Snapshot", QStyle::SP_DialogSaveButton, run<GameCommand::Snapshot>, true, false},
+    {"cmdUndoSnap", "Undo to Snapshot", QStyle::SP_MediaSkipBackward, run<GameCommand::UndoToSnapshot>, true, false},
+    {"cmdMove", "AutoMove", QStyle::SP_MediaSeekForward, run<GameCommand::AutoMove>, false},
+    {},
+    {"cmdNew", "New Game", QStyle::SP_FileIcon, run<GameCommand::NewGame>},
+    {"cmdReStart", "ReStart Game", QStyle::SP_BrowserReload, run<GameCommand::RestartGame>},
+    {"cmdSelect", "Select Game", QStyle::SP_FileDialogContentsView, run<GameCommand::SelectGame>},
+    {},
+    {"cmdStatistics", "Statistics", QStyle::SP_FileDialogDetailedView},
+    {"cmdHelp", "How to Play", QStyle::SP_DialogHelpButton},
+    {"cmdExit", "Close", QStyle::SP_DialogCloseButton, run<GameCommand::Close>},
+    {"cmdSaveTour", "Save Tour", QStyle::SP_DialogSaveButton, nullptr, false},
+};
+
+// The status bar's panels by key, with their texts as designed.
+struct Panel {
+    const char* key;
+    const char* designedText;
+};
+const Panel kPanels[] = {
+    {"Score", "Score:"}, {"Stock", "Stock:"}, {"ReDeals", "ReDeals:"}, {"GameNum", "Game #"}, {"BaseCard", ""},
+};
+constexpr const char* kTimePanel = "Time";
+
+std::optional<play::Key> playKey(int key) {
+    switch (key) {
+        case Qt::Key_Z: return play::Key::Z;
+        case Qt::Key_Backspace: return play::Key::Backspace;
+        case Qt::Key_Space: return play::Key::Space;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return play::Key::Enter;
+        default: return std::nullopt;
+    }
+}
+
+// The locale's short time without its seconds: the clock changes once a minute.
+QString minuteFormat() {
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    return format;
+}
+
+int millisecondsToNextMinute() {
+    const QTime now = QTime::currentTime();
+    return 60'000 - (now.second() * 1000 + now.msec());
+}
+
+}  // namespace
+
+GameWindow::GameWindow()
+    : surface_(new GameSurface(platform::createWindow(kDesignedWidth, kDesignedHeight), this)),
+      toolbar_(new QToolBar(surface_)),
+      statusBar_(new QStatusBar(surface_)) {
+    setCentralWidget(surface_);
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    surface_->setBars(toolbar_, statusBar_);
+    showAsDesigned();
+
+    startTimer_.setSingleShot(true);
+    startTimer_.setInterval(kStartTimerMilliseconds);
+    connect(&startTimer_, &QTimer::timeout, this, [this] {
+        engine::gameState().RepaintSuppressed = false;
+        surface_->setFocus();
+    });
+    clock_.setSingleShot(true);
+    connect(&clock_, &QTimer::timeout, this, [this] { showTime(); });
+    showTime();
+
+    engine::controlHooks().ApplyBackground = [this](int game, std::int32_t background) {
+        ui_logic::SetGameBackground(game, background);
+        ui_logic::ApplyBackground(handle(), game, BackgroundMetrics());
+    };
+    resize(kDesignedWidth, kDesignedHeight);
+    fitSurface();
+}
+
+GameWindow::~GameWindow() {
+    engine::controlHooks().ApplyBackground = nullptr;
+    const platform::WindowHandle window = handle();
+    delete surface_;  // lets go of the platform window first
+    platform::destroyWindow(window);
+}
+
+void GameWindow::addControl(const char* name, QAction* action, void (*command)(), bool designedVisible,
+                            bool designedEnabled) {
+    action->setObjectName(name);
+    controls_[name] = {.action = action,
+                       .command = command,
+                       .designedVisible = designedVisible,
+                       .designedEnabled = designedEnabled};
+    connect(action, &QAction::triggered, this, [this, control = std::string(name)] { runControl(control); });
+}
+
+void GameWindow::buildMenus() {
+    for (const Menu& menu : kMenus) {
+        QMenu* items = menuBar()->addMenu(QString::fromUtf8(menu.title));
+        for (const MenuItem& item : menu.items) {
+            if (!item.name) {
+                items->addSeparator();
+                continue;
+            }
+            QAction* action = items->addAction(QString::fromUtf8(item.caption));
+            action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+            action->setCheckable(item.checkable);
+            addControl(item.name, action, item.command, item.designedVisible, item.designedEnabled);
+        }
+    }
+}
+
+void GameWindow::buildToolbar() {
+    toolbar_->setAutoFillBackground(true);
+    toolbar_->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
+    toolbar_->setFixedHeight(kToolbarHeight);
+    for (const ToolButton& button : kToolButtons) {
+        if (!button.name) {
+            toolbar_->addSeparator();
+            continue;
+        }
+        QAction* action = toolbar_->addAction(style()->standardIcon(button.icon), QString::fromUtf8(button.toolTip));
+        action->setToolTip(QString::fromUtf8(button.toolTip));
+        addControl(button.name, action, button.command, button.designedVisible, button.designedEnabled);
+    }
+}
+
+void GameWindow::buildStatusBar() {
+    statusBar_->setAutoFillBackground(true);
+    statusBar_->setSizeGripEnabled(false);
+    const auto addPanel = [this](const std::string& key, int stretch) {
+        auto* label = new QLabel(statusBar_);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setObjectName(QString::fromStdString(key));
+        statusBar_->addPermanentWidget(label, stretch);
+        panels_[key] = label;
+    };
+    for (const Panel& panel : kPanels) addPanel(panel.key, 1);
+    addPanel(kTimePanel, 0);
+}
+
+QAction* GameWindow::control(const std::string& name) const {
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second.action;
+}
+
+QString GameWindow::statusPanel(const std::string& panel) const {
+    const auto found = panels_.find(panel);
+    return found == panels_.end() ? QString() : found->second->text();
+}
+
+int GameWindow::innerWidth() const {
+    const platform::Surface* screen = platform::windowScreen(handle());
+    return screen ? screen->width() : 0;
+}
+
+int GameWindow::innerHeight() const {
+    const platform::Surface* screen = platform::windowScreen(handle());
+    return screen ? screen->height() : 0;
+}
+
+int GameWindow::ShowToolbar() {
+    toolbar_->setVisible(engine::CurrentPlayer().Toolbar);
+    return toolbar_->isVisibleTo(this) ? toolbar_->height() : 0;
+}
+
+int GameWindow::ShowStatusBar() {
+    statusBar_->setVisible(engine::CurrentPlayer().Status);
+    return statusBar_->isVisibleTo(this) ? statusBar_->height() : 0;
+}
+
+void GameWindow::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void GameWindow::showControl(const Control& control) {
+    control.action->setVisible(control.visible);
+    control.action->setEnabled(control.enabled && control.command);
+    control.action->setChecked(control.checked);
+}
+
+void GameWindow::changeControl(const std::string& name, bool Control::*state, bool value) {
+    if (const auto found = controls_.find(name); found != controls_.end()) {
+        found->second.*state = value;
+        showControl(found->second);
+    }
+}
+
+bool GameWindow::controlState(const std::string& name, bool Control::*state) const {
+    const auto found = controls_.find(name);
+    return found != controls_.end() && found->second.*state;
+}
+
+void GameWindow::setControlVisible(const std::string& control, bool visible) {
+    changeControl(control, &Control::visible, visible);
+}
+void GameWindow::setControlEnabled(const std::string& control, bool enabled) {
+    changeControl(control, &Control::enabled, enabled);
+}
+void GameWindow::setControlChecked(const std::string& control, bool checked) {
+    changeControl(control, &Control::checked, checked);
+}
+bool GameWindow::isControlEnabled(const std::string& control) const { return controlState(control, &Control::enabled); }
+bool GameWindow::isControlVisible(const std::string& control) const { return controlState(control, &Control::visible); }
+
+// Qt has already toggled a checkable item; its check mark is the command's to set.
+void GameWindow::runControl(const std::string& name) {
+    const Control& control = controls_.at(name);
+    control.action->setChecked(control.checked);
+    if (control.command) control.command();
+}
+
+void GameWindow::setStatusPanel(const std::string& panel, const std::string& text) {
+    if (const auto found = panels_.find(panel); found != panels_.end())
+        found->second->setText(QString::fromStdString(text));
+}
+
+void GameWindow::showAsDesigned() {
+    for (auto& [name, control] : controls_) {
+        control.visible = control.designedVisible;
+        control.enabled = control.designedEnabled;
+        control.checked = false;
+        showControl(control);
+    }
+    for (const Panel& panel : kPanels) panels_.at(panel.key)->setText(QString::fromUtf8(panel.designedText));
+    setWindowTitle({});
+    toolbar_->hide();
+    statusBar_->hide();
+}
+
+void GameWindow::openWindow() {
+    showAsDesigned();
+    QWidget::setWindowState(Qt::WindowNoState);
+    resize(kDesignedWidth, kDesignedHeight);
+    fitSurface();
+    startTimer_.start();
+}
+
+void GameWindow::showWindow() {
+    show();
+    raise();
+    activateWindow();
+    fitSurface();
+}
+
+void GameWindow::closeWindow() { hide(); }
+
+ports::WindowFrame GameWindow::frame() const {
+    const QRect outer = frameGeometry();
+    return {outer.x(), outer.y(), outer.width(), outer.height()};
+}
+
+void GameWindow::setFrame(const ports::WindowFrame& frame) {
+    QWidget::setWindowState(Qt::WindowNoState);
+    const QSize decoration = frameGeometry().size() - size();
+    resize(frame.width - decoration.width(), frame.height - decoration.height());
+    move(frame.left, frame.top);
+    fitSurface();
+}
+
+ports::WindowState GameWindow::windowState() const {
+    if (isMinimized()) return ports::WindowState::Minimised;
+    if (isMaximized()) return ports::WindowState::Maximised;
+    return ports::WindowState::Normal;
+}
+
+// A window manager maximises the window only once it is shown, and some displays have none:
+// the window takes the screen's free area at once, so that the game is laid out for that size.
+void GameWindow::setWindowState(ports::WindowState state) {
+    switch (state) {
+        case ports::WindowState::Normal: QWidget::setWindowState(Qt::WindowNoState); break;
+        case ports::WindowState::Minimised: QWidget::setWindowState(Qt::WindowMinimized); break;
+        case ports::WindowState::Maximised:
+            if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+            QWidget::setWindowState(Qt::WindowMaximized);
+            break;
+    }
+    fitSurface();
+}
+
+void GameWindow::fitSurface() {
+    if (QLayout* frameLayout = layout()) frameLayout->setGeometry(rect());
+    surface_->fitWindow();
+}
+
+void GameWindow::showTime() {
+    panels_.at(kTimePanel)->setText(QLocale().toString(QTime::currentTime(), minuteFormat()));
+    clock_.start(millisecondsToNextMinute());
+}
+
+// The close box asks game control, which hides the window through the port when it is done.
+void GameWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    engine::CloseGameWindow();
+}
+
+// The table's keys go to play: no control of this window takes keys, so they all arrive here.
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    const auto key = playKey(event->key());
+    if (!key) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    play::KeyDown(*key, event->modifiers().testFlag(Qt::ControlModifier));
+}
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#include "ui/select_game_dialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/select_game_box.h"
+#include "ui/game_number_box.h"
+
+namespace ui {
+
+SelectGameDialog::SelectGameDialog(engine::SelectGameBox& box, QWidget* parent)
+    : QDialog(parent), box_(box), numberBox_(new GameNumberBox(box, "decrease game number by 1", this)) {
+    setWindowTitle(engine::SelectGameBox::kCaption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* buttons = new QDialogButtonBox(this);
+    play_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    play_->setDefault(true);
+    buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(engine::SelectGameBox::kPrompt, this));
+    layout->addWidget(numberBox_);
+    layout->addSpacing(6);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const auto showCaption = [this] { play_->setText(QString::fromStdString(box_.playCaption())); };
+    connect(numberBox_, &GameNumberBox::numberChanged, this, showCaption);
+    // Play decides itself whether the window closes.
+    connect(play_, &QPushButton::clicked, this, &SelectGameDialog::play);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    showCaption();
+    numberBox_->textBox()->setFocus();
+    numberBox_->textBox()->selectAll();
+}
+
+void SelectGameDialog::play() {
+    played_ = box_.play();
+    if (played_) accept();
+}
+
+std::optional<std::int32_t> QtSelectGameWindow::choose(engine::SelectGameBox& box) {
+    SelectGameDialog dialog(box, QApplication::activeWindow());
+    dialog.exec();
+    return dialog.played();
+}
+
+}  // namespace ui
