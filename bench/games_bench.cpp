@@ -14,14 +14,7 @@
 namespace {
 
 bool initialiseOnce() {
-    static const bool ready = [] {
-        ports::HeadlessGameWindow* window = support::headlessGameWindow();
-        if (window == nullptr) return false;
-        ports::installGameWindow(window);
-        engine::table().CardWidth = cardlib::GetCardWidth();
-        engine::table().CardHeight = cardlib::GetCardHeight();
-        return true;
-    }();
+    static const bool ready = support::installHeadlessGameWindow();
     return ready;
 }
 

@@ -21,14 +21,7 @@ constexpr int kFirstCell = 9;
 
 // FreeCell game 1, dealt; false when the card library cannot start.
 bool dealFreeCell() {
-    static const bool ready = [] {
-        ports::HeadlessGameWindow* window = support::headlessGameWindow();
-        if (window == nullptr) return false;
-        ports::installGameWindow(window);
-        engine::table().CardWidth = cardlib::GetCardWidth();
-        engine::table().CardHeight = cardlib::GetCardHeight();
-        return true;
-    }();
+    static const bool ready = support::installHeadlessGameWindow();
     if (!ready) return false;
     engine::gameState().GameIndex = kFreeCell;
     engine::GameSetup();

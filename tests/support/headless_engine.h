@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/card_library.h"
+#include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
 #include "engine/program_folder.h"
 #include "platform/hooks.h"
@@ -24,6 +25,17 @@ inline ports::HeadlessGameWindow* headlessGameWindow() {
         return window;
     }();
     return shared;
+}
+
+// Installs the shared window as the game window and gives the pile table the card size; false
+// when the card library could not start.
+inline bool installHeadlessGameWindow() {
+    ports::HeadlessGameWindow* window = headlessGameWindow();
+    if (window == nullptr) return false;
+    ports::installGameWindow(window);
+    engine::table().CardWidth = cardlib::GetCardWidth();
+    engine::table().CardHeight = cardlib::GetCardHeight();
+    return true;
 }
 
 }  // namespace support
