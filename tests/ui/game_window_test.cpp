@@ -2,126 +2,35 @@
 // home. Animations present each step but never sleep.
 
 #include <QAction>
-#include <QApplication>
 #include <QImage>
-#include <QTest>
 #include <QToolBar>
 
-#include <filesystem>
 #include <vector>
 
 #include "engine/card_library.h"
-#include "engine/deal.h"
-#include "engine/game_control.h"
-#include "engine/game_state.h"
-#include "engine/pile_table.h"
-#include "engine/ports/screen.h"
-#include "engine/ports/selection_window.h"
-#include "engine/program_folder.h"
-#include "engine/startup.h"
-#include "platform/hooks.h"
-#include "play/play_state.h"
-#include "play/scripted_gestures.h"
-#include "tests/persist/persist_fixture.h"
-#include "ui/game_window.h"
-#include "ui/qt_screen.h"
+#include "tests/ui/game_window_fixture.h"
 
 // The toolkit's font configuration keeps a few blocks for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
-namespace fs = std::filesystem;
-using Piles = std::vector<std::vector<int>>;
-
-class RecordingSelectionWindow final : public ports::SelectionWindow {
-public:
-    void showWindow() override { shown = true; }
-    void hideWindow() override { shown = false; }
-    void storePlacement() override {}
-    void closeWindow() override { shown = false; }
-    bool shown = false;
-};
+using namespace ui_test;
 
 // FreeCell's piles: eight columns, four cells, four foundations.
 constexpr int kCell1 = 9;
 constexpr int kCell2 = 10;
 constexpr int kFoundation1 = 13;
 
-class GameWindowTest : public persist_test::PersistTest {
+// FreeCell game 1.
+class GameWindowTest : public GameWindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "game_window_test";
-        static char* argv[] = {name, nullptr};
-        static auto* application = new QApplication(argc, argv);  // lives for the whole run
-        // The offscreen platform cannot grab the mouse or raise windows, and says so each time.
-        static const QtMessageHandler toolkitHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-                if (!message.startsWith(QLatin1String("This plugin does not support"))) toolkitHandler(type, context, message);
-            });
-        static auto* shared = [] {
-            auto* created = new ui::GameWindow;
-            ui::InstallToolkitHooks(created->surface());
-            // Each animation step is presented, without the sleep after it.
-            platform::Hooks hooks = platform::installHooks({});
-            hooks.sleep = [created](int) { created->surface().presentNow(); };
-            platform::installHooks(hooks);
-            // The library loads its default set by bare name from the program folder.
-            fs::current_path(program_folder::executableFolder());
-            engine::InitialiseLibrary(created->handle());
-            return created;
-        }();
-        (void)application;
-        window = shared;
-    }
-
     void SetUp() override {
-        PersistTest::SetUp();
-        fs::create_directories(root() / "program");
-        fs::create_symlink(program_folder::executableFolder() / "dexlin.dat", root() / "program" / "dexlin.dat");
-        ports::installScreen(&screen);
-        ports::installGameWindow(window);
-        ports::installSelectionWindow(&selection);
-        engine::gameState() = {};
-        engine::controlState() = {};
-        engine::startupState().CommandLineGame = false;
-        play::playState() = {};
-        ASSERT_EQ(persist::UsePlayer("Nameless"), "");
-
-        engine::gameState().GameIndex = 1;
-        engine::dealState().GameNumber = 1;
-        engine::dealState().UseGivenNumber = true;
-        engine::OpenGame();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        GameWindowFixture::SetUp();
+        open(1, 1);
         // Only the player's moves change the table here.
         engine::gameState().AutoPlayOn = 0;
         dealt = piles();
-    }
-
-    void TearDown() override {
-        engine::CloseGameWindow();
-        ports::installSelectionWindow(nullptr);
-        ports::installScreen(nullptr);
-        fs::current_path(program_folder::executableFolder());
-        PersistTest::TearDown();
-    }
-
-    static QWidget* surface() { return &window->surface(); }
-    static QPoint at(engine::Point p) { return {p.x, p.y}; }
-    static QPoint cardPoint(int p, int slot) { return at(*play::CardPoint(p, slot)); }
-    static int card(int p, int slot) { return engine::pile(p).Cards[slot]; }
-    static int topSlot(int p) { return engine::pile(p).CardCount; }
-
-    // Presses the card in the slot, carries it (with the cards on it) and lets go.
-    static void drag(int p, int slot, QPoint release) {
-        QTest::mousePress(surface(), Qt::LeftButton, {}, cardPoint(p, slot));
-        QTest::mouseMove(surface(), release);
-        QTest::mouseRelease(surface(), Qt::LeftButton, {}, release);
-    }
-    // So that it lies on pile q.
-    static void drag(int p, int slot, int q) {
-        drag(p, slot, at(play::DropPoint(card(p, slot), *play::CardPoint(p, slot), q)));
     }
 
     // As the window system reports a double-click: a click, then the second press as a
@@ -130,15 +39,6 @@ protected:
         QTest::mouseClick(surface(), Qt::LeftButton, {}, point);
         QTest::mouseDClick(surface(), Qt::LeftButton, {}, point);
         QTest::mouseRelease(surface(), Qt::LeftButton, {}, point);
-    }
-
-    static Piles piles() {
-        Piles all;
-        for (int p = 1; engine::IsPile(p); ++p) {
-            const engine::Pile& pile = engine::pile(p);
-            all.emplace_back(pile.Cards.begin() + 1, pile.Cards.begin() + 1 + pile.CardCount);
-        }
-        return all;
     }
 
     static Piles movedTo(Piles before, int from, int to, std::size_t count = 1) {
@@ -156,10 +56,7 @@ protected:
     static QRgb shown(QPoint point) { return surface()->grab(QRect(point, QSize(1, 1))).toImage().pixel(0, 0); }
     static QRgb held(QPoint point) { return screenPixels().at(point.x(), point.y()); }
 
-    ui::QtScreen screen;
-    RecordingSelectionWindow selection;
     Piles dealt;
-    static inline ui::GameWindow* window = nullptr;
 };
 
 TEST_F(GameWindowTest, OpensTheGameDealtWithItsCaptionStatusBarAndMenus) {
