@@ -1,6 +1,8 @@
 #include "ui/game_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
@@ -9,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTime>
+#include <QWindow>
 #include <initializer_list>
 #include <optional>
 
@@ -266,11 +269,13 @@ int GameWindow::innerHeight() const {
 
 int GameWindow::ShowToolbar() {
     toolbar_->setVisible(engine::CurrentPlayer().Toolbar);
+    surface_->placeBars();
     return toolbar_->isVisibleTo(this) ? toolbar_->height() : 0;
 }
 
 int GameWindow::ShowStatusBar() {
     statusBar_->setVisible(engine::CurrentPlayer().Status);
+    surface_->placeBars();
     return statusBar_->isVisibleTo(this) ? statusBar_->height() : 0;
 }
 
@@ -343,7 +348,23 @@ void GameWindow::showWindow() {
     show();
     raise();
     activateWindow();
+    waitUntilShown();
     fitSurface();
+}
+
+// The window system may still resize a window it is about to show (a window manager maximises
+// it, or fits it between its panels and gives it a frame): the deal that follows is laid out
+// for the size the window is shown at. Input waits meanwhile; the wait is short and bounded.
+void GameWindow::waitUntilShown() {
+    constexpr int kLongestWaitMilliseconds = 500;
+    constexpr int kStepMilliseconds = 10;
+    QElapsedTimer waited;
+    waited.start();
+    const QWindow* shown = windowHandle();
+    while (shown && !shown->isExposed() && waited.elapsed() < kLongestWaitMilliseconds)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kStepMilliseconds);
+    // What the window system sent along with the exposure (a last resize) is handled too.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void GameWindow::closeWindow() { hide(); }
@@ -382,7 +403,11 @@ void GameWindow::setWindowState(ports::WindowState state) {
 }
 
 void GameWindow::fitSurface() {
-    if (QLayout* frameLayout = layout()) frameLayout->setGeometry(rect());
+    // The window's layout places the menu bar too, which a plain geometry change would leave out.
+    if (QLayout* frameLayout = layout()) {
+        frameLayout->invalidate();
+        frameLayout->activate();
+    }
     surface_->fitWindow();
 }
 

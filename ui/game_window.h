@@ -76,6 +76,8 @@ private:
     void changeControl(const std::string& name, bool Control::*state, bool value);
     bool controlState(const std::string& name, bool Control::*state) const;
     void runControl(const std::string& name);
+    // Returns once the window system shows the window, at the size it shows it with.
+    void waitUntilShown();
     // Lays the menu bar and the surface out now, also while hidden, and fits the platform
     // window to the surface.
     void fitSurface();

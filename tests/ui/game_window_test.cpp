@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include <vector>
@@ -74,6 +75,9 @@ TEST_F(GameWindowTest, OpensTheGameDealtWithItsCaptionStatusBarAndMenus) {
     EXPECT_GT(engine::pile(1).Top, engine::table().TopMargin);
     EXPECT_EQ(window->innerWidth(), surface()->width());
     EXPECT_EQ(window->innerHeight(), surface()->height());
+    // The playing area ends where the status bar begins, as the shown window has it.
+    const int statusBarTop = window->findChild<QStatusBar*>()->geometry().top();
+    EXPECT_EQ(engine::pile(1).Bottom, statusBarTop);
 
     EXPECT_TRUE(window->control("mnuKing")->isVisible());
     EXPECT_TRUE(window->control("mnuAuto")->isVisible());
