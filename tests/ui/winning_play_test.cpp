@@ -2,6 +2,8 @@
 // presses, drags and releases, the way a person plays. A search finds the winning line first,
 // through the same rules; the deal is then restarted and the line played with the mouse.
 
+#include <QAction>
+
 #include <cctype>
 #include <cstdint>
 #include <optional>
@@ -25,6 +27,7 @@ struct Deal {
     const char* game;
     int index;  // in the catalogue
     std::int32_t number;
+    bool anyCardToEmptyColumns = false;  // the player switches King Only off first
 };
 
 void PrintTo(const Deal& deal, std::ostream* out) { *out << deal.game << " #" << deal.number; }
@@ -64,6 +67,10 @@ protected:
 TEST_P(WinningPlayTest, IsWonWithTheMouseAlone) {
     open(GetParam().index, GetParam().number);
     ASSERT_EQ(engine::catalogue().GameNames[static_cast<std::size_t>(GetParam().index)], GetParam().game);
+    if (GetParam().anyCardToEmptyColumns) {
+        window->control("mnuKing")->trigger();
+        ASSERT_EQ(engine::gameState().KingOnly, 0);
+    }
     const Piles dealt = piles();
     const auto line = findWinningLine();
     ASSERT_TRUE(line.has_value()) << "no winning line found";
@@ -85,8 +92,8 @@ TEST_P(WinningPlayTest, IsWonWithTheMouseAlone) {
     EXPECT_EQ(answered, 1);
 }
 
-// Deals the search wins within a few thousand positions. It finds no line quickly for the two
-// decks and King-only columns of Double FreeCell.
+// Deals the search wins within a few thousand positions. With King-only columns and two decks
+// Double FreeCell takes it too long.
 INSTANTIATE_TEST_SUITE_P(BuiltInGames, WinningPlayTest,
                          testing::Values(Deal{"FreeCell", 1, 3},
                                          Deal{"Sea Towers", 2, 5},
@@ -94,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(BuiltInGames, WinningPlayTest,
                                          Deal{"Penguin", 4, 5},
                                          Deal{"Eight Off", 5, 1},
                                          Deal{"Towers", 6, 4},
+                                         Deal{"Double FreeCell", 7, 5, true},
                                          Deal{"Baker's Game", 8, 3},
                                          Deal{"Two Cells", 9, 3},
                                          Deal{"Spidercells", 10, 3},
