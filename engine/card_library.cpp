@@ -18,7 +18,7 @@ std::string& configuredPath() {
 }
 
 [[noreturn]] void libraryMissing() {
-    ports::messageBox().show(messages::kLibraryMissing, messages::kProgramTitle, ports::Buttons::Ok);
+    ports::messageBox().show(messages::kLibraryMissing, messages::kProgramTitle, ports::Buttons::Ok, ports::Icon::None);
     std::exit(EXIT_FAILURE);
 }
 

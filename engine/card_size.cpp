@@ -67,7 +67,7 @@ bool isCardSet(const std::optional<std::string>& file) {
 void loadPart(const std::function<std::int32_t(const char*)>& load, const std::string& file,
               const std::string& defaultFile, const char* failure) {
     if (load(file.c_str()) || load(defaultFile.c_str())) return;
-    ports::messageBox().show(failure + file, kLoadProblem, ports::Buttons::Ok);
+    ports::messageBox().show(failure + file, kLoadProblem, ports::Buttons::Ok, ports::Icon::None);
 }
 
 std::int32_t scaledStep(std::int32_t step, int size) {

@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kInvalidCommandLine = "Invalid Command Line Parameter, see help file.";
 
 void reportInvalidCommandLine() {
-    ports::messageBox().show(kInvalidCommandLine, messages::kProgramTitle, ports::Buttons::Ok);
+    ports::messageBox().show(kInvalidCommandLine, messages::kProgramTitle, ports::Buttons::Ok, ports::Icon::None);
 }
 
 std::string lowerCaseTrimmed(std::string_view text) {
@@ -119,7 +119,7 @@ std::optional<int> HandleCommandLine(std::string_view commandLine) {
 
 void InitialiseLibrary(platform::WindowHandle gameWindow) {
     if (cardlib::InitializeDeck(gameWindow) == 0) {
-        ports::messageBox().show(messages::kLibraryFailed, messages::kProgramTitle, ports::Buttons::Ok);
+        ports::messageBox().show(messages::kLibraryFailed, messages::kProgramTitle, ports::Buttons::Ok, ports::Icon::None);
         std::exit(EXIT_FAILURE);
     }
     startupState().LibraryPending = false;

@@ -346,11 +346,11 @@ bool AddPlayer() {
         const std::string name(TrimBlanks(ports::inputBox().ask(kAskName, messages::kProgramTitle)));
         if (name.empty()) {
             if (playerState().PlayerCount() > 0) return false;
-            ports::messageBox().show(kAtLeastOnePlayer, kAtLeastOnePlayerTitle, ports::Buttons::Ok);
+            ports::messageBox().show(kAtLeastOnePlayer, kAtLeastOnePlayerTitle, ports::Buttons::Ok, ports::Icon::None);
             continue;
         }
         if (const auto refusal = CheckPlayerName(name); !refusal.empty()) {
-            ports::messageBox().show(std::string(refusal), messages::kProgramTitle, ports::Buttons::Ok);
+            ports::messageBox().show(std::string(refusal), messages::kProgramTitle, ports::Buttons::Ok, ports::Icon::None);
             continue;
         }
         addNamedPlayer(name);
@@ -363,7 +363,7 @@ void DeletePlayer(int player) {
     if (!s.isPlayer(player)) return;
     const std::string name = s.player(player).Name;
     const auto answer = ports::messageBox().show("Are you sure you want to delete player " + name + "?",
-                                                 "Delete Player", ports::Buttons::YesNo);
+                                                 "Delete Player", ports::Buttons::YesNo, ports::Icon::Question);
     if (answer != ports::Answer::Yes) return;
 
     // A name shared with another player names that player's files and values too.

@@ -279,6 +279,10 @@ int GameWindow::ShowStatusBar() {
     return statusBar_->isVisibleTo(this) ? statusBar_->height() : 0;
 }
 
+// The surface lays out the bars, hidden ones too, at the heights they ask for.
+int GameWindow::toolbarHeight() const { return toolbar_->height(); }
+int GameWindow::statusBarHeight() const { return statusBar_->height(); }
+
 void GameWindow::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void GameWindow::showControl(const Control& control) {

@@ -34,6 +34,8 @@ public:
     int innerHeight() const override;
     int ShowToolbar() override;
     int ShowStatusBar() override;
+    int toolbarHeight() const override;
+    int statusBarHeight() const override;
     void setCaption(const std::string& caption) override;
     void setControlVisible(const std::string& control, bool visible) override;
     void setControlEnabled(const std::string& control, bool enabled) override;

@@ -6,7 +6,8 @@ namespace ui {
 
 class QtMessageBox final : public ports::MessageBox {
 public:
-    ports::Answer show(const std::string& text, const std::string& title, ports::Buttons buttons) override;
+    ports::Answer show(const std::string& text, const std::string& title, ports::Buttons buttons,
+                       ports::Icon icon) override;
 };
 
 }  // namespace ui

@@ -10,6 +10,8 @@ public:
     int innerHeight() const override { return 0; }
     int ShowToolbar() override { return 0; }
     int ShowStatusBar() override { return 0; }
+    int toolbarHeight() const override { return 0; }
+    int statusBarHeight() const override { return 0; }
     void setCaption(const std::string&) override {}
     void setControlVisible(const std::string&, bool) override {}
     void setControlEnabled(const std::string&, bool) override {}

@@ -35,6 +35,9 @@ public:
     // Show or hide the bar by the player's setting; the height it takes, 0 when hidden.
     virtual int ShowToolbar() = 0;
     virtual int ShowStatusBar() = 0;
+    // The height the bar takes while shown, whether it is shown or not.
+    virtual int toolbarHeight() const = 0;
+    virtual int statusBarHeight() const = 0;
 
     virtual void setCaption(const std::string& caption) = 0;
     // Menu items and toolbar buttons by their names ("mnuAuto", "cmdUndo", ...).
@@ -78,6 +81,8 @@ public:
     int innerHeight() const override { return height_; }
     int ShowToolbar() override { return toolbarHeight_; }
     int ShowStatusBar() override { return statusBarHeight_; }
+    int toolbarHeight() const override { return toolbarHeight_; }
+    int statusBarHeight() const override { return statusBarHeight_; }
     void setCaption(const std::string& caption) override { caption_ = caption; }
     void setControlVisible(const std::string& control, bool visible) override { visible_[control] = visible; }
     void setControlEnabled(const std::string& control, bool enabled) override { enabled_[control] = enabled; }

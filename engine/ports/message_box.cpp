@@ -7,7 +7,7 @@ namespace {
 
 class StandardErrorBox final : public MessageBox {
 public:
-    Answer show(const std::string& text, const std::string& title, Buttons buttons) override {
+    Answer show(const std::string& text, const std::string& title, Buttons buttons, Icon) override {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
     }

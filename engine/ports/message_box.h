@@ -7,11 +7,12 @@ namespace ports {
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
+enum class Icon { None, Question, Warning, Critical };
 
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
-    virtual Answer show(const std::string& text, const std::string& title, Buttons buttons) = 0;
+    virtual Answer show(const std::string& text, const std::string& title, Buttons buttons, Icon icon) = 0;
 };
 
 // The installed message box; until one is installed, texts go to standard error and the

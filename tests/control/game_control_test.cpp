@@ -122,6 +122,7 @@ TEST_F(GameControlTest, NewGameAsksFirstWhenThePlayerWantsConfirmations) {
     confirmWith(ports::Answer::No);
     engine::RunGameCommand(GameCommand::NewGame);
     EXPECT_EQ(messages.shown, shownOnce("Are you sure you want a new game?", "Confirm New Game"));
+    EXPECT_EQ(messages.icons, std::vector<ports::Icon>{ports::Icon::Question});
     EXPECT_EQ(piles(), before);
     EXPECT_EQ(engine::undoHistory().UndoList.size(), 1u);
 

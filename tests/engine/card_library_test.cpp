@@ -12,7 +12,7 @@ namespace {
 // Prints what it was shown, so a death test can read it from standard error.
 class PrintingMessageBox final : public ports::MessageBox {
 public:
-    ports::Answer show(const std::string& text, const std::string& title, ports::Buttons) override {
+    ports::Answer show(const std::string& text, const std::string& title, ports::Buttons, ports::Icon) override {
         std::fprintf(stderr, "[%s] %s\n", title.c_str(), text.c_str());
         return ports::Answer::Ok;
     }

@@ -118,6 +118,7 @@ TEST_F(IniFile, AFolderThatCannotHoldTheFileReportsTheError) {
     EXPECT_FALSE(WriteIniValue((root() / "not-a-folder" / "global.ini").string(), "Global", "Players", "1"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], std::make_pair(std::string("Ini File error number 20"), std::string("Error")));
+    EXPECT_EQ(messages.icons[0], ports::Icon::Critical);
 }
 
 // Writes beyond a small file-size limit fail as on a full disk.

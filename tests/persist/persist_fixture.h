@@ -28,8 +28,10 @@ namespace fs = std::filesystem;
 // Answers from a queue (the first button when it is empty) and remembers every text shown.
 class ScriptedMessageBox final : public ports::MessageBox {
 public:
-    ports::Answer show(const std::string& text, const std::string& title, ports::Buttons buttons) override {
+    ports::Answer show(const std::string& text, const std::string& title, ports::Buttons buttons,
+                       ports::Icon icon) override {
         shown.push_back({text, title});
+        icons.push_back(icon);
         if (!answers.empty()) {
             const auto answer = answers.front();
             answers.pop_front();
@@ -40,6 +42,7 @@ public:
     }
     std::deque<ports::Answer> answers;
     std::vector<std::pair<std::string, std::string>> shown;  // text, title
+    std::vector<ports::Icon> icons;  // of each text shown
 };
 
 // Answers from a queue; an unexpected question fails the test and gets a usable name, so that

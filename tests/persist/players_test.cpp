@@ -200,6 +200,7 @@ TEST_F(DeletingPlayers, DeletingPlayer2Of3MovesTheThirdDown) {
     DeletePlayer(2);
 
     EXPECT_THAT(messages.shown, ElementsAre(Pair("Are you sure you want to delete player Bob?", "Delete Player")));
+    EXPECT_THAT(messages.icons, ElementsAre(ports::Icon::Question));
     EXPECT_THAT(names(), ElementsAre("Ann", "Bob_Jr"));
     EXPECT_EQ(playerState().player(2).CardBack, 4);
     EXPECT_FALSE(playerState().player(2).Sound);

@@ -222,6 +222,19 @@ TEST_F(GameWindowTest, AResizeRepaintsTheTableOnceTheFirstDealMayBeRepainted) {
     EXPECT_EQ(shown(top), cardPixel);
 }
 
+TEST_F(GameWindowTest, HiddenBarsTakeNoRoomYetStillTellTheirHeights) {
+    const int toolbar = window->toolbarHeight();
+    const int statusBar = window->statusBarHeight();
+    ASSERT_GT(toolbar, 0);
+    ASSERT_GT(statusBar, 0);
+    persist::CurrentPlayer().Toolbar = false;
+    persist::CurrentPlayer().Status = false;
+    EXPECT_EQ(window->ShowToolbar(), 0);
+    EXPECT_EQ(window->ShowStatusBar(), 0);
+    EXPECT_EQ(window->toolbarHeight(), toolbar);
+    EXPECT_EQ(window->statusBarHeight(), statusBar);
+}
+
 TEST_F(GameWindowTest, TheCloseBoxLeavesTheGameThroughGameControl) {
     window->close();
     EXPECT_FALSE(window->isVisible());

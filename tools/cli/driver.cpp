@@ -173,7 +173,8 @@ const Driver::Command Driver::kCommands[] = {
     {"kingonly", 1, &Driver::kingonly},
 };
 
-ports::Answer AnsweringMessageBox::show(const std::string& text, const std::string& title, ports::Buttons buttons) {
+ports::Answer AnsweringMessageBox::show(const std::string& text, const std::string& title, ports::Buttons buttons,
+                                        ports::Icon) {
     shown.push_back(title + ": " + text);
     return buttons == ports::Buttons::YesNo || buttons == ports::Buttons::YesNoCancel ? ports::Answer::Yes
                                                                                        : ports::Answer::Ok;

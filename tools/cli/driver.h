@@ -39,7 +39,7 @@ struct Token {
 // Answers every question with Yes and keeps the texts for the answer.
 class AnsweringMessageBox final : public ports::MessageBox {
 public:
-    ports::Answer show(const std::string& text, const std::string& title, ports::Buttons buttons) override;
+    ports::Answer show(const std::string& text, const std::string& title, ports::Buttons buttons, ports::Icon) override;
     std::vector<std::string> shown;
 };
 

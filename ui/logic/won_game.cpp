@@ -67,8 +67,8 @@ RandomCardShow::RandomCardShow() : generator_(std::random_device{}()) {
              .Height = window.innerHeight(),
              .CardWidth = t.CardWidth,
              .CardHeight = t.CardHeight,
-             .ToolbarHeight = window.ShowToolbar(),
-             .StatusBarHeight = window.ShowStatusBar()};
+             .ToolbarHeight = window.toolbarHeight(),  // shown or not
+             .StatusBarHeight = window.statusBarHeight()};
 }
 
 void RandomCardShow::DrawNext() {
