@@ -43,6 +43,7 @@ bool within(int p, int first, int last) { return first != 0 && p >= first && p <
 void leftPress(int x, int y) {
     engine::TableState& t = table();
     PlayState& s = playState();
+    s.LastPress = {x, y};  // a double-click acts here, also on a card that may not be lifted
     t.MovingCard = cardlib::InitDrag(window(), x, y);
     if (t.MovingCard == 0) {
         EmptyPlaceAction(x, y);
@@ -61,7 +62,6 @@ void leftPress(int x, int y) {
         s.DragHomeX = cardlib::GetCardX(t.MovingCard);
         s.DragHomeY = cardlib::GetCardY(t.MovingCard);
     }
-    s.LastPress = {x, y};
 }
 
 void rightPress(int x, int y) {

@@ -90,6 +90,15 @@ TEST_F(MousePlayTest, ADoubleClickSendsTableauCellAndWasteCardsHomeButNoOthers) 
     EXPECT_EQ(pileOf(card(kAce, Spades)), 13) << "the waste's card goes home";
 }
 
+TEST_F(MousePlayTest, ADoubleClickOnACardThatMayNotBeLiftedActsThereNotAtTheClickBefore) {
+    arrange(kFreeCell, {{1, {card(2, Clubs)}}, {13, {card(kAce, Clubs)}}});
+    engine::gameState().GameMethods.NoPickUpMethod = 1;  // nothing leaves a foundation
+    Click(*CardPoint(1, 1));
+    doubleClick(card(kAce, Clubs));
+    EXPECT_EQ(pileOf(card(2, Clubs)), 1);
+    EXPECT_THAT(undoList(), IsEmpty());
+}
+
 TEST_F(MousePlayTest, KeysActOnlyWhileTheirMenuItemIsEnabledAndNoDragIsUnderWay) {
     oneMovePlayed();
     KeyDown(Key::Z, false);
