@@ -194,7 +194,8 @@ void OpenGame() {
         prepareControls();
         window.showWindow();
         StartGame();
-        selection.hideWindow();
+        // The deal lets the window repaint, and the player may close it meanwhile.
+        if (c.GameWindowOpen) selection.hideWindow();
     } else {
         c.CloseReason = WindowCloseReason::ScreenCheckFailed;
         CloseGameWindow();
@@ -339,8 +340,9 @@ void CloseGameWindow() {
         return;
     }
     SaveGameWindowPlacement();
-    // Until a game in progress can be kept for later, leaving it unwon counts as a loss.
-    if (!gameState().GameOver) persist::RecordLoss(play::PresentGame());
+    // Until a game in progress can be kept for later, leaving it unwon counts as a loss; a deal
+    // still being laid out has not been played.
+    if (!gameState().GameOver && !gameState().Busy) persist::RecordLoss(play::PresentGame());
     persist::SaveGameSettings(0, gameState().GameIndex, currentOptions());
     persist::CloseStatsFile();
     table().RedealsUsed = 0;

@@ -247,6 +247,20 @@ TEST_F(GameControlTest, ClosingCountsAnUnwonGameLostAndBringsTheSelectionWindowB
     EXPECT_EQ(closedRecord().Losses, 1);
 }
 
+TEST_F(GameControlTest, ClosingTheWindowWhileTheFirstDealIsLaidOutReturnsToTheSelectionWindow) {
+    const platform::Hooks before = platform::installHooks({});
+    platform::Hooks closing = before;
+    closing.processPendingMessages = [] { engine::CloseGameWindow(); };
+    platform::installHooks(closing);
+    openGame(kFreeCell);
+    platform::installHooks(before);
+
+    EXPECT_FALSE(engine::controlState().GameWindowOpen);
+    EXPECT_TRUE(selection.shown);
+    EXPECT_EQ(closedRecord().Losses, 0);
+    EXPECT_TRUE(history().empty());
+}
+
 TEST_F(GameControlTest, ClosingAnUntouchedOrWonGameCountsNothing) {
     engine::CloseGameWindow();
     EXPECT_EQ(closedRecord().Losses, 0);
