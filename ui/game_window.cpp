@@ -18,6 +18,7 @@
 #include "engine/game_control.h"
 #include "engine/game_state.h"
 #include "play/mouse_play.h"
+#include "ui/window_frame.h"
 
 namespace ui {
 namespace {
@@ -373,16 +374,11 @@ void GameWindow::waitUntilShown() {
 
 void GameWindow::closeWindow() { hide(); }
 
-ports::WindowFrame GameWindow::frame() const {
-    const QRect outer = frameGeometry();
-    return {outer.x(), outer.y(), outer.width(), outer.height()};
-}
+ports::WindowFrame GameWindow::frame() const { return placementOf(*this); }
 
 void GameWindow::setFrame(const ports::WindowFrame& frame) {
     QWidget::setWindowState(Qt::WindowNoState);
-    const QSize decoration = frameGeometry().size() - size();
-    resize(frame.width - decoration.width(), frame.height - decoration.height());
-    move(frame.left, frame.top);
+    place(*this, frame);
     fitSurface();
 }
 

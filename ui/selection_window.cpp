@@ -26,6 +26,7 @@
 #include "persist/players.h"
 #include "ui/game_number_box.h"
 #include "ui/logic/game_menu.h"
+#include "ui/window_frame.h"
 
 namespace ui {
 namespace {
@@ -118,10 +119,6 @@ void bind(QAction* action, Command command, QWidget* window) {
 
 // A caption shown as it is: an ampersand in a game's name is no mnemonic.
 QString literal(const std::string& text) { return QString::fromStdString(text).replace("&", "&&"); }
-
-ports::WindowFrame frameOf(const QWidget& window) {
-    return {window.x(), window.y(), window.width(), window.height()};
-}
 
 }  // namespace
 
@@ -267,14 +264,13 @@ void SelectionWindow::showWindow() {
 }
 
 void SelectionWindow::PlaceGameMenuWindow() {
-    const ui_logic::MenuPlacement placement = ui_logic::PlaceGameMenuWindow(frameOf(*this));
+    const ui_logic::MenuPlacement placement = ui_logic::PlaceGameMenuWindow(placementOf(*this));
     if (placement.Maximised) {
         showMaximized();
         return;
     }
     setWindowState(Qt::WindowNoState);
-    move(placement.Frame.left, placement.Frame.top);
-    resize(placement.Frame.width, placement.Frame.height);
+    place(*this, placement.Frame);
     show();
 }
 
@@ -285,7 +281,7 @@ void SelectionWindow::storePlacement() {
     const ports::WindowState state = isMinimized()   ? ports::WindowState::Minimised
                                      : isMaximized() ? ports::WindowState::Maximised
                                                      : ports::WindowState::Normal;
-    ui_logic::WriteGameMenuSetting(frameOf(*this), state);
+    ui_logic::WriteGameMenuSetting(placementOf(*this), state);
 }
 
 void SelectionWindow::closeWindow() { close(); }

@@ -55,6 +55,7 @@ public:
     virtual void showWindow() = 0;
     // Hides the window; game control has done what closing it means.
     virtual void closeWindow() = 0;
+    // Where the window stands on the screen, and the size of its inside.
     virtual WindowFrame frame() const = 0;
     // Leaves the maximised or minimised state for the normal one.
     virtual void setFrame(const WindowFrame& frame) = 0;
