@@ -56,7 +56,8 @@ std::int32_t flag(bool on) { return on ? -1 : 0; }
 
 bool confirmed(const std::string& question, const char* title) {
     if (!CurrentPlayer().Confirm) return true;
-    return ports::messageBox().show(question, title, ports::Buttons::YesNo, ports::Icon::Question) == ports::Answer::Yes;
+    const auto answer = ports::messageBox().show(question, title, ports::Buttons::YesNo, ports::Icon::Question);
+    return answer == ports::Answer::Yes;
 }
 
 persist::GameOptions currentOptions() {

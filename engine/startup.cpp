@@ -119,7 +119,8 @@ std::optional<int> HandleCommandLine(std::string_view commandLine) {
 
 void InitialiseLibrary(platform::WindowHandle gameWindow) {
     if (cardlib::InitializeDeck(gameWindow) == 0) {
-        ports::messageBox().show(messages::kLibraryFailed, messages::kProgramTitle, ports::Buttons::Ok, ports::Icon::None);
+        ports::messageBox().show(messages::kLibraryFailed, messages::kProgramTitle, ports::Buttons::Ok,
+                                 ports::Icon::None);
         std::exit(EXIT_FAILURE);
     }
     startupState().LibraryPending = false;

@@ -12,7 +12,8 @@ namespace {
 bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 void reportWriteError(const std::error_code& error) {
-    ports::messageBox().show("Ini File error number " + std::to_string(error.value()), "Error", ports::Buttons::Ok, ports::Icon::Critical);
+    ports::messageBox().show("Ini File error number " + std::to_string(error.value()), "Error", ports::Buttons::Ok,
+                             ports::Icon::Critical);
 }
 
 // The document of an existing file, or of none. A file that exists but cannot be read gives an

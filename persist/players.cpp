@@ -350,7 +350,8 @@ bool AddPlayer() {
             continue;
         }
         if (const auto refusal = CheckPlayerName(name); !refusal.empty()) {
-            ports::messageBox().show(std::string(refusal), messages::kProgramTitle, ports::Buttons::Ok, ports::Icon::None);
+            ports::messageBox().show(std::string(refusal), messages::kProgramTitle, ports::Buttons::Ok,
+                                     ports::Icon::None);
             continue;
         }
         addNamedPlayer(name);

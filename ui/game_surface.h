@@ -21,9 +21,6 @@ public:
 
     platform::WindowHandle handle() const { return window_; }
     void setBars(QWidget* top, QWidget* bottom);
-    // Lays the bars over the edges again, each at the height it asks for now (a bar shown for
-    // the first time may ask for another).
-    void placeBars();
     // Resizes the platform window to the widget and repaints it when their sizes differ; a
     // hidden widget gets its resize event only when shown, and the layouts cannot wait for that.
     void fitWindow();
@@ -39,6 +36,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void placeBars();
     // The background at the window's size, then the table over it.
     void repaintWindow();
     // A repaint that came while the table could not be painted is made up once it can.

@@ -270,14 +270,12 @@ int GameWindow::innerHeight() const {
 
 int GameWindow::ShowToolbar() {
     toolbar_->setVisible(engine::CurrentPlayer().Toolbar);
-    surface_->placeBars();
-    return toolbar_->isVisibleTo(this) ? toolbar_->height() : 0;
+    return toolbar_->isVisibleTo(this) ? toolbarHeight() : 0;
 }
 
 int GameWindow::ShowStatusBar() {
     statusBar_->setVisible(engine::CurrentPlayer().Status);
-    surface_->placeBars();
-    return statusBar_->isVisibleTo(this) ? statusBar_->height() : 0;
+    return statusBar_->isVisibleTo(this) ? statusBarHeight() : 0;
 }
 
 // The surface lays out the bars, hidden ones too, at the heights they ask for.
