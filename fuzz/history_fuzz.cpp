@@ -1,5 +1,5 @@
-// The history reader: any text gives the entries before its first unreadable line, and those
-// entries, written again, read back the same.
+// The history reader: any text gives its readable entries, and those entries, written again,
+// read back the same with no unreadable line.
 
 #include <cstdlib>
 #include <string_view>
@@ -7,9 +7,9 @@
 #include "persist/history.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto entries = persist::ParseHistory(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto history = persist::ParseHistory(std::string_view(reinterpret_cast<const char*>(data), size));
     std::string written;
-    for (const auto& entry : entries) written += persist::FormatHistoryLine(entry);
-    if (persist::ParseHistory(written) != entries) std::abort();
+    for (const auto& entry : history.Entries) written += persist::FormatHistoryLine(entry);
+    if (persist::ParseHistory(written) != persist::History{history.Entries, 0}) std::abort();
     return 0;
 }

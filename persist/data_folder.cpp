@@ -1,9 +1,12 @@
 #include "persist/data_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 
 #include "engine/program_folder.h"
+#include "persist/file_io.h"
 #include "persist/text.h"
 
 namespace persist {
@@ -24,6 +27,24 @@ std::string environment(const char* variable) {
 std::string& chosenFolder() {
     static std::string folder;
     return folder;
+}
+
+void reportUnusableName(std::string_view name) {
+    TellOnce(std::string(name), "The name \"" + Printable(name) +
+                                    "\" cannot be part of a file name, so no file is read or saved under it.");
+}
+
+// The data folder's file named by the parts joined with "_", or empty when a part cannot be used.
+std::string dataFile(std::initializer_list<std::string_view> parts, std::string_view extension) {
+    std::string name;
+    for (const auto part : parts) {
+        if (!IsFileNamePart(part)) {
+            reportUnusableName(part);
+            return {};
+        }
+        name += (name.empty() ? "" : "_") + std::string(part);
+    }
+    return GetDataFolder() + name + std::string(extension);
 }
 
 }  // namespace
@@ -61,63 +82,36 @@ bool FolderExists(std::string_view path) {
     return fs::is_directory(fs::path(withoutTrailingSeparator(TrimBlanks(path))), error);
 }
 
-std::vector<std::string> MatchingFiles(std::string_view path) {
-    const auto slash = path.rfind('/');
-    const auto folder = slash == std::string_view::npos ? std::string(".") : std::string(path.substr(0, slash + 1));
-    const auto pattern = slash == std::string_view::npos ? path : path.substr(slash + 1);
+std::vector<std::string> FilesNamed(std::string_view folder, std::string_view prefix, std::string_view suffix) {
     std::vector<std::string> files;
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(fs::path(folder), error), end; !error && entry != end; entry.increment(error)) {
         const auto name = entry->path().filename().string();
-        if (WildcardMatch(pattern, name) && entry->is_regular_file(error)) files.push_back(entry->path().string());
+        if (name.size() >= prefix.size() + suffix.size() && name.starts_with(prefix) && name.ends_with(suffix) &&
+            entry->is_regular_file(error))
+            files.push_back(entry->path().string());
     }
     return files;
 }
 
 bool FileExists(std::string_view path) {
-    if (path.find_first_of("*?") == std::string_view::npos) {
-        std::error_code error;
-        return fs::is_regular_file(fs::path(path), error);
-    }
-    return !MatchingFiles(path).empty();
+    std::error_code error;
+    return fs::is_regular_file(fs::path(path), error);
 }
 
-bool WildcardMatch(std::string_view pattern, std::string_view name) {
-    // Greedy matching with one remembered "*": linear in practice, never exponential.
-    const auto nextCharacter = [](std::string_view text, std::size_t at) {
-        return at + std::max<std::size_t>(1, FirstCharacters(text.substr(at), 1).size());
-    };
-    std::size_t p = 0, n = 0;
-    std::size_t starPattern = std::string_view::npos, starName = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == '*') {
-            starPattern = ++p;
-            starName = n;
-        } else if (p < pattern.size() && pattern[p] == '?') {
-            ++p;
-            n = nextCharacter(name, n);
-        } else if (p < pattern.size() && pattern[p] == name[n]) {
-            ++p;
-            ++n;
-        } else if (starPattern != std::string_view::npos) {
-            p = starPattern;
-            n = starName = nextCharacter(name, starName);
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
+bool IsFileNamePart(std::string_view name) {
+    const bool control = std::any_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
+           !control;
 }
 
-std::string StatisticsFile(std::string_view player) { return GetDataFolder() + std::string(player) + ".dat"; }
+std::string StatisticsFile(std::string_view player) { return dataFile({player}, ".dat"); }
 
-std::string HistoryFile(std::string_view player, std::string_view game) {
-    return GetDataFolder() + std::string(player) + "_" + std::string(game) + ".log";
-}
+std::string HistoryFile(std::string_view player, std::string_view game) { return dataFile({player, game}, ".log"); }
 
-std::string SavedGameFile(std::string_view game, std::string_view player) {
-    return GetDataFolder() + std::string(game) + "_" + std::string(player) + ".krv";
-}
+std::string SavedGameFile(std::string_view game, std::string_view player) { return dataFile({game, player}, ".krv"); }
 
 }  // namespace persist

@@ -21,13 +21,19 @@ void SetDataFolder(std::string folder);
 
 // True when the path, without blanks around it and one trailing "/", names a folder.
 bool FolderExists(std::string_view path);
-// True when the path names a file; its last part may hold the wildcards "*" and "?".
+// True when the path names a file. Nothing in it is a pattern.
 bool FileExists(std::string_view path);
-// The files matching such a path, in no particular order.
-std::vector<std::string> MatchingFiles(std::string_view path);
-// "*" matches any run of characters, "?" any one character; nothing else is special.
-bool WildcardMatch(std::string_view pattern, std::string_view name);
+// The files of `folder` whose names begin with `prefix` and end with `suffix`, taken literally,
+// in no particular order.
+std::vector<std::string> FilesNamed(std::string_view folder, std::string_view prefix, std::string_view suffix);
 
+// True when a name (of a player, a game or a tour) can be part of a file name in the data folder:
+// not empty, not "." or "..", no "/" or "\" and no control characters.
+bool IsFileNamePart(std::string_view name);
+
+// The files of the data folder named after players and games. A name that cannot be part of a
+// file name gives an empty path, which every file operation refuses, and is reported to the
+// player once per run: its entry stays where it is stored, but no file is read or written for it.
 // The player's statistics: player + ".dat".
 std::string StatisticsFile(std::string_view player);
 // The history of one game for one player: player + "_" + game + ".log".

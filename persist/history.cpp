@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 
 #include "persist/file_io.h"
@@ -61,14 +60,6 @@ std::optional<HistoryEntry> parseLine(std::string_view line) {
     return HistoryEntry{*number, *score, *date, *flag};
 }
 
-// True when the file is missing, empty, or ends with a line break.
-bool endsLine(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file || file.tellg() <= 0) return true;
-    file.seekg(-1, std::ios::end);
-    return file.get() == '\n';
-}
-
 }  // namespace
 
 std::string FormatHistoryLine(const HistoryEntry& e) {
@@ -79,32 +70,31 @@ std::string FormatHistoryLine(const HistoryEntry& e) {
     return line;
 }
 
-std::vector<HistoryEntry> ParseHistory(std::string_view text) {
-    std::vector<HistoryEntry> entries;
+History ParseHistory(std::string_view text) {
+    History history;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        auto line = text.substr(0, end);
+        // Every carriage return at the end goes: an earlier repair of a cut line left two.
+        const auto line = TrimRight(text.substr(0, end), "\r");
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        const auto entry = parseLine(line);
-        if (!entry) break;
-        entries.push_back(*entry);
+        if (line.empty()) continue;
+        if (const auto entry = parseLine(line)) history.Entries.push_back(*entry);
+        else ++history.UnreadableLines;
     }
-    return entries;
+    return history;
 }
 
-std::vector<HistoryEntry> ReadHistoryFile(const std::string& path) {
+History ReadHistoryFile(const std::string& path) {
     std::string text;
-    if (ReadFileText(path, text)) return {};
+    if (ReadStoredFile(path, kHistoryFileLimit, text)) return {};
     return ParseHistory(text);
 }
 
 bool AppendHistoryLine(const std::string& path, const HistoryEntry& entry) {
-    const bool cutShort = !endsLine(path);
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    file << (cutShort ? "\r\n" : "") << FormatHistoryLine(entry);
-    file.flush();
-    return static_cast<bool>(file);
+    if (path.empty()) return false;  // a name that cannot name a file, reported already
+    const auto error = AppendToFile(path, FormatHistoryLine(entry));
+    if (error) ReportUnwritable(path, error);
+    return !error;
 }
 
 }  // namespace persist

@@ -28,18 +28,27 @@ struct HistoryEntry {
     bool operator==(const HistoryEntry&) const = default;
 };
 
+// The entries of a history file, and how many of its lines could not be read: a game stands
+// behind each of those too, so they are never taken for fewer games.
+struct History {
+    std::vector<HistoryEntry> Entries;  // oldest first
+    int UnreadableLines = 0;
+    bool operator==(const History&) const = default;
+};
+
 // The line of one entry, CR LF included.
 std::string FormatHistoryLine(const HistoryEntry& entry);
 
-// The entries of a history file's text. A line that cannot be read ends the reading; the
-// entries before it are returned.
-std::vector<HistoryEntry> ParseHistory(std::string_view text);
+// The entries of a history file's text. A line that cannot be read is counted and skipped; the
+// lines after it still count. Empty lines are no games.
+History ParseHistory(std::string_view text);
 
-// A missing or unreadable file reads as empty.
-std::vector<HistoryEntry> ReadHistoryFile(const std::string& path);
+// A missing file reads as empty; one that cannot be read (reported to the player) too.
+History ReadHistoryFile(const std::string& path);
 
 // Appends the entry's line, creating the file when missing. A file whose last line was cut
-// short keeps that line; the new one starts on a line of its own.
+// short keeps that line, ended with CR LF; the new one starts on a line of its own. A failure is
+// reported to the player once per run.
 bool AppendHistoryLine(const std::string& path, const HistoryEntry& entry);
 
 }  // namespace persist

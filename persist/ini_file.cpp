@@ -20,7 +20,7 @@ void reportWriteError(const std::error_code& error) {
 // error, so that its contents are never replaced by what little we know.
 std::error_code loadForWriting(const std::string& file, IniDocument& document) {
     std::string text;
-    const auto error = ReadFileText(file, text);
+    const auto error = ReadStoredFile(file, kIniFileLimit, text);
     if (error && error != std::errc::no_such_file_or_directory) return error;
     document = IniDocument(text);
     return {};
@@ -29,11 +29,11 @@ std::error_code loadForWriting(const std::string& file, IniDocument& document) {
 }  // namespace
 
 IniDocument::IniDocument(std::string_view text) {
+    sections_.emplace_back();  // the text before the first section
     while (!text.empty()) {
         const auto end = text.find('\n');
         // Every carriage return at the end goes, so that a line written back reads the same.
-        const auto line = TrimRight(text.substr(0, end), "\r");
-        lines_.push_back(parse(std::string(line)));
+        append(parse(std::string(TrimRight(text.substr(0, end), "\r"))));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
 }
@@ -55,85 +55,109 @@ IniDocument::Line IniDocument::parse(std::string raw) {
     return line;
 }
 
-void IniDocument::forEachKey(std::string_view section, const std::function<void(std::size_t)>& visit) const {
-    section = TrimBlanks(section);
-    bool inSection = false;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == Kind::Section) inSection = EqualsIgnoringCase(lines_[i].name, section);
-        else if (inSection && lines_[i].kind == Kind::Key) visit(i);
+void IniDocument::append(Line line) {
+    if (line.kind == Kind::Section) {
+        addSection(line.name).lines.front() = std::move(line);
+        return;
     }
+    Section& section = sections_.back();
+    if (line.kind == Kind::Key && sections_.size() > 1) {
+        Named& n = byName_[FoldCase(section.lines.front().name)];
+        n.keys[FoldCase(line.name)].push_back({sections_.size() - 1, section.lines.size()});
+        ++n.keyCount;
+    }
+    section.lines.push_back(std::move(line));
+}
+
+IniDocument::Section& IniDocument::addSection(std::string_view name) {
+    byName_[FoldCase(name)].sections.push_back(sections_.size());
+    Section& section = sections_.emplace_back();
+    section.lines.push_back(parse("[" + std::string(name) + "]"));
+    return section;
+}
+
+const IniDocument::Named* IniDocument::named(std::string_view section) const {
+    const auto found = byName_.find(FoldCase(TrimBlanks(section)));
+    return found == byName_.end() ? nullptr : &found->second;
+}
+
+std::optional<IniDocument::Place> IniDocument::findKey(std::string_view section, std::string_view key) const {
+    const Named* n = named(section);
+    if (!n) return std::nullopt;
+    const auto found = n->keys.find(FoldCase(TrimBlanks(key)));
+    if (found == n->keys.end()) return std::nullopt;
+    return found->second.front();
 }
 
 std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
-    key = TrimBlanks(key);
-    std::optional<std::string> found;
-    forEachKey(section, [&](std::size_t i) {
-        if (!found && EqualsIgnoringCase(lines_[i].name, key))
-            found = std::string(FirstCharacters(lines_[i].value, kIniValueLimit));
-    });
-    return found;
+    const auto place = findKey(section, key);
+    if (!place) return std::nullopt;
+    return std::string(FirstCharacters(sections_[place->section].lines[place->line].value, kIniValueLimit));
 }
 
 std::size_t IniDocument::keyCount(std::string_view section) const {
-    std::size_t count = 0;
-    forEachKey(section, [&](std::size_t) { ++count; });
-    return count;
+    const Named* n = named(section);
+    return n ? n->keyCount : 0;
 }
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
     if (!IsStorableSection(section) || !IsStorableKey(key) || holdsLineBreak(value)) return false;
     section = TrimBlanks(section);
     key = TrimBlanks(key);
-    auto raw = std::string(key) + "=" + std::string(value);
-
-    std::optional<std::size_t> existing;
-    forEachKey(section, [&](std::size_t i) {
-        if (!existing && EqualsIgnoringCase(lines_[i].name, key)) existing = i;
-    });
-    if (existing) {
-        lines_[*existing] = parse(std::move(raw));
+    Line line = parse(std::string(key) + "=" + std::string(value));
+    if (const auto place = findKey(section, key)) {
+        sections_[place->section].lines[place->line] = std::move(line);
         return true;
     }
-    // A new key goes after the last key of the first section of that name.
-    std::optional<std::size_t> after;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == Kind::Section) {
-            if (after) break;
-            if (EqualsIgnoringCase(lines_[i].name, section)) after = i;
-        } else if (after && lines_[i].kind == Kind::Key) {
-            after = i;
+    if (!named(section)) {
+        // A new section starts after a blank line.
+        for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
+            if (s->erased) continue;
+            const auto last = std::find_if(s->lines.rbegin(), s->lines.rend(), [](const Line& l) { return !l.erased; });
+            if (last == s->lines.rend()) continue;
+            if (!TrimBlanks(last->raw).empty()) s->lines.push_back(parse(""));
+            break;
         }
+        addSection(section);
     }
-    if (!after) {
-        if (!lines_.empty() && !TrimBlanks(lines_.back().raw).empty()) lines_.push_back(parse(""));
-        lines_.push_back(parse("[" + std::string(section) + "]"));
-        after = lines_.size() - 1;
-    }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*after + 1), parse(std::move(raw)));
+    // A new key goes after the last key of the first section of that name. Only lines that are
+    // not live keys follow it, so no listed place moves.
+    Named& n = byName_[FoldCase(section)];
+    const std::size_t first = n.sections.front();
+    auto& lines = sections_[first].lines;
+    std::size_t at = lines.size();
+    while (at > 1 && (lines[at - 1].kind != Kind::Key || lines[at - 1].erased)) --at;
+    n.keys[FoldCase(key)].push_back({first, at});
+    ++n.keyCount;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
     return true;
 }
 
 void IniDocument::eraseKey(std::string_view section, std::string_view key) {
-    key = TrimBlanks(key);
-    std::vector<std::size_t> doomed;
-    forEachKey(section, [&](std::size_t i) {
-        if (EqualsIgnoringCase(lines_[i].name, key)) doomed.push_back(i);
-    });
-    for (auto i = doomed.rbegin(); i != doomed.rend(); ++i) lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*i));
+    const auto n = byName_.find(FoldCase(TrimBlanks(section)));
+    if (n == byName_.end()) return;
+    const auto found = n->second.keys.find(FoldCase(TrimBlanks(key)));
+    if (found == n->second.keys.end()) return;
+    for (const Place& place : found->second) sections_[place.section].lines[place.line].erased = true;
+    n->second.keyCount -= found->second.size();
+    n->second.keys.erase(found);
 }
 
 void IniDocument::eraseSection(std::string_view section) {
-    section = TrimBlanks(section);
-    bool inSection = false;
-    std::erase_if(lines_, [&](const Line& line) {
-        if (line.kind == Kind::Section) inSection = EqualsIgnoringCase(line.name, section);
-        return inSection;
-    });
+    const auto found = byName_.find(FoldCase(TrimBlanks(section)));
+    if (found == byName_.end()) return;
+    for (const std::size_t s : found->second.sections) sections_[s].erased = true;
+    byName_.erase(found);
 }
 
 std::string IniDocument::text() const {
     std::string result;
-    for (const auto& line : lines_) result += line.raw + "\n";
+    for (const auto& section : sections_) {
+        if (section.erased) continue;
+        for (const auto& line : section.lines) {
+            if (!line.erased) result.append(line.raw).push_back('\n');
+        }
+    }
     return result;
 }
 
@@ -147,7 +171,7 @@ bool IsStorableKey(std::string_view key) {
 
 IniDocument ReadIniFile(const std::string& file) {
     std::string text;
-    if (ReadFileText(file, text)) return {};
+    if (ReadStoredFile(file, kIniFileLimit, text)) return {};
     return IniDocument(text);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace persist {
@@ -16,8 +17,10 @@ namespace persist {
 inline constexpr std::size_t kIniValueLimit = 1022;
 inline constexpr std::string_view kDeleteEntry = "DeleteEntry";
 
-// The lines of one INI file. Lines that are neither a section nor a key (comments, text before
-// the first section, damaged lines) are kept as they are, so writing a value never loses them.
+// The lines of one INI file, indexed by section and key, so that a file is read, changed and
+// written in time linear in its size. Lines that are neither a section nor a key (comments, text
+// before the first section, damaged lines) are kept as they are, so writing a value never loses
+// them.
 class IniDocument {
 public:
     IniDocument() = default;
@@ -43,12 +46,34 @@ private:
         Kind kind = Kind::Other;
         std::string name;   // the section or key, without blanks around it
         std::string value;  // of a key, without blanks around it
+        bool erased = false;
+    };
+    // A section's header line and the lines up to the next header. The text before the first
+    // header is a section without a name that no look-up finds.
+    struct Section {
+        std::vector<Line> lines;
+        bool erased = false;
+    };
+    struct Place {
+        std::size_t section;
+        std::size_t line;
+    };
+    // Every section of one name (a name may head several), with their live keys: a look-up costs
+    // the same however often a name or key repeats.
+    struct Named {
+        std::vector<std::size_t> sections;  // in file order
+        std::unordered_map<std::string, std::vector<Place>> keys;  // by folded name, in file order
+        std::size_t keyCount = 0;
     };
     static Line parse(std::string raw);
-    // Calls visit(index) for every key line of every section with this name.
-    void forEachKey(std::string_view section, const std::function<void(std::size_t)>& visit) const;
+    void append(Line line);
+    Section& addSection(std::string_view name);
+    const Named* named(std::string_view section) const;
+    // The first live line of the key in the sections of that name.
+    std::optional<Place> findKey(std::string_view section, std::string_view key) const;
 
-    std::vector<Line> lines_;
+    std::vector<Section> sections_;
+    std::unordered_map<std::string, Named> byName_;  // by folded section name
 };
 
 // A section name can be written when it holds no line break.
@@ -57,7 +82,8 @@ bool IsStorableSection(std::string_view section);
 // like a section ("[") or a comment (";").
 bool IsStorableKey(std::string_view key);
 
-// The file's contents; an empty document when the file is missing or unreadable.
+// The file's contents; an empty document when the file is missing or cannot be read (it is not a
+// regular file, or larger than kIniFileLimit).
 IniDocument ReadIniFile(const std::string& file);
 
 // The stored value, or `defaultValue` when the file, the section or the key is missing.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <unordered_set>
 #include <variant>
 
 #include "engine/card_library.h"
@@ -167,16 +168,30 @@ bool shareName(const std::string& name) {
     return std::count_if(players.begin(), players.end(), [&](const Player& p) { return p.Name == name; }) > 1;
 }
 
-// Files of the form "*_" + name + ".krv" and name + "_*.log" that also fit a longer name of
-// another player ("Jim_Bob" besides "Bob") are that player's.
+// The player's saved games ("*_" + name + ".krv") and histories (name + "_*.log"), the name taken
+// literally. Files that also fit a longer name of another player ("Jim_Bob" besides "Bob") are
+// that player's.
+struct PlayerFiles {
+    std::string prefix;
+    std::string suffix;
+};
+std::array<PlayerFiles, 2> playerFiles(const std::string& name) {
+    return {{{"", "_" + name + ".krv"}, {name + "_", ".log"}}};
+}
+
 bool belongsToAnotherPlayer(const std::string& file, const std::string& name) {
     return std::any_of(playerState().Players.begin(), playerState().Players.end(), [&](const Player& other) {
-        return other.Name.size() > name.size() &&
-               (WildcardMatch("*_" + other.Name + ".krv", file) || WildcardMatch(other.Name + "_*.log", file));
+        if (other.Name.size() <= name.size()) return false;
+        const auto theirs = playerFiles(other.Name);
+        return std::any_of(theirs.begin(), theirs.end(), [&](const PlayerFiles& f) {
+            return file.size() >= f.prefix.size() + f.suffix.size() && file.starts_with(f.prefix) &&
+                   file.ends_with(f.suffix);
+        });
     });
 }
 
 void deletePlayerFiles(int number, const std::string& name) {
+    if (!IsFileNamePart(name)) return;  // no file was ever named after him
     std::error_code error;  // files that are not there are already gone
     OpenStatsFile(number);
     for (int game = 1; game <= engine::catalogue().GameCount(); ++game) {
@@ -185,9 +200,8 @@ void deletePlayerFiles(int number, const std::string& name) {
     }
     CloseStatsFile();
     std::filesystem::remove(StatisticsFile(name), error);
-    const auto folder = GetDataFolder();
-    for (const auto& pattern : {"*_" + name + ".krv", name + "_*.log"}) {
-        for (const auto& file : MatchingFiles(folder + pattern)) {
+    for (const auto& [prefix, suffix] : playerFiles(name)) {
+        for (const auto& file : FilesNamed(GetDataFolder(), prefix, suffix)) {
             if (!belongsToAnotherPlayer(std::filesystem::path(file).filename().string(), name))
                 std::filesystem::remove(file, error);
         }
@@ -266,6 +280,9 @@ void LoadPlayers() {
     auto& s = playerState();
     s = {};
     s.IniFilePath = GetDataFolder() + "global.ini";
+    RemoveAbandonedTemporaries(GetDataFolder());
+    if (const auto store = RegistryFilePath(); !store.empty())
+        RemoveAbandonedTemporaries(std::filesystem::path(store).parent_path().string());
     MigrateRegistryPlayers();
     const auto ini = ReadIniFile(s.IniFilePath);
     const int count = storedPlayerCount(ini);
@@ -281,29 +298,31 @@ void LoadPlayers() {
 }
 
 void MigrateRegistryPlayers() {
-    std::string text;
-    const auto path = RegistryFilePath();
-    if (path.empty() || ReadFileText(path, text)) return;
-    const RegistryDocument registry(text);
+    const RegistryDocument registry = ReadRegistry();
     const auto stored = ParseInteger(registry.read(kGlobal, "Players", "0")).value_or(0);
     const int count = std::min<int>(stored, static_cast<int>(registry.valueNames(kGlobal).size()));
     if (count < 1) return;
 
     std::vector<std::string> moved;
     const bool written = EditIniFile(playerState().IniFilePath, [&](IniDocument& ini) {
+        // The players already here stay as they are; moved ones follow them, under names not yet
+        // taken (a section, and so a name, is the same in any letter case).
+        int players = storedPlayerCount(ini);
+        const bool hadPlayers = players > 0;
+        std::unordered_set<std::string> taken;
+        for (int n = 1; n <= players; ++n) taken.insert(FoldCase(ini.value(kGlobal, playerKey(n)).value_or(kNameless)));
         for (int n = 1; n <= count; ++n) {
             const auto name = registry.read(kGlobal, playerKey(n), kNameless);
-            ini.set(kGlobal, playerKey(n), name);
-            for (const auto& [key, defaultValue] : kEarlierLayoutValues) {
-                ini.set(name, name + key, registry.read(kGlobal, name + key, defaultValue));
-                moved.push_back(name + key);
-            }
             moved.push_back(playerKey(n));
+            for (const auto& [key, defaultValue] : kEarlierLayoutValues) moved.push_back(name + key);
+            if (!taken.insert(FoldCase(name)).second) continue;
+            ini.set(kGlobal, playerKey(++players), name);
+            for (const auto& [key, defaultValue] : kEarlierLayoutValues)
+                ini.set(name, name + key, registry.read(kGlobal, name + key, defaultValue));
         }
-        for (const char* key : {"Current", "Players"}) {
-            ini.set(kGlobal, key, registry.read(kGlobal, key, "0"));
-            moved.emplace_back(key);
-        }
+        ini.set(kGlobal, "Players", std::to_string(players));
+        if (!hadPlayers) ini.set(kGlobal, "Current", registry.read(kGlobal, "Current", "0"));
+        moved.insert(moved.end(), {"Current", "Players"});
     });
     // The registry gives its values up only once "global.ini" holds them.
     if (written) EditRegistry([&](RegistryDocument& r) {
@@ -334,8 +353,8 @@ std::string_view CheckPlayerName(std::string_view name) {
     const auto length = CharacterCount(name);
     if (length < kMinNameLength || length > kMaxNameLength) return kWrongLength;
     // The name becomes file names in the data folder and a section and keys of "global.ini".
-    const bool reachesOutside = name.find_first_of("*<>/\\") != std::string_view::npos || name == "." || name == "..";
-    if (reachesOutside || !IsStorableSection(name) || !IsStorableKey(std::string(name) + "Saving"))
+    if (name.find_first_of("*<>") != std::string_view::npos || !IsFileNamePart(name) || !IsStorableSection(name) ||
+        !IsStorableKey(std::string(name) + "Saving"))
         return kInvalidCharacters;
     return {};
 }

@@ -64,11 +64,12 @@ PlayerHooks& playerHooks();
 
 inline constexpr const char* kDefaultCardSet = "Default Card Set";
 
-// Start-up: loads every player (moving an earlier layout's registry values into "global.ini"
-// first). With no player yet, asks for one, makes him current and rebuilds his statistics from
+// Start-up: loads every player (moving an earlier layout's registry players into "global.ini"
+// first, after the players already there). With no player yet, asks for one, makes him current and rebuilds his statistics from
 // any history files already in the data folder.
 void GetPlayerSettings();
-// The same without asking: leaves the list empty when there is no player.
+// The same without asking: leaves the list empty when there is no player. Removes first what
+// writers killed before finishing left in the stores' folders.
 void LoadPlayers();
 void MigrateRegistryPlayers();
 

@@ -53,9 +53,14 @@ std::string unescape(std::string_view text) {
 
 bool isBlank(std::string_view value) { return TrimBlanks(value).empty(); }
 
+std::error_code readStore(const std::string& path, std::string& text) {
+    if (path.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
+    return ReadStoredFile(path, kRegistryFileLimit, text);
+}
+
 std::error_code loadForWriting(const std::string& path, RegistryDocument& document) {
     std::string text;
-    const auto error = ReadFileText(path, text);
+    const auto error = readStore(path, text);
     if (error && error != std::errc::no_such_file_or_directory) return error;
     document = RegistryDocument(text);
     return {};
@@ -72,36 +77,46 @@ RegistryDocument::RegistryDocument(std::string_view text) {
         if (line.ends_with('\r')) line.remove_suffix(1);
 
         if (line.starts_with('[') && line.ends_with(']') && line.size() >= 2) {
-            const auto name = unescape(line.substr(1, line.size() - 2));
-            current = find(name);
-            if (!current) current = &sections_.emplace_back(Section{name, {}});
+            current = &section(unescape(line.substr(1, line.size() - 2)));
         } else if (const auto equals = line.find('='); current && equals != std::string_view::npos &&
                                                       !line.starts_with(';')) {
+            // The first of two values of one name holds.
             auto name = unescape(line.substr(0, equals));
-            const bool known = std::any_of(current->values.begin(), current->values.end(),
-                                           [&](const auto& entry) { return EqualsIgnoringCase(entry.first, name); });
-            if (!known) current->values.emplace_back(std::move(name), unescape(line.substr(equals + 1)));
+            if (!current->byName.contains(FoldCase(name))) add(*current, std::move(name), unescape(line.substr(equals + 1)));
         }
     }
 }
 
 RegistryDocument::Section* RegistryDocument::find(std::string_view section) {
-    const auto found = std::find_if(sections_.begin(), sections_.end(),
-                                    [&](const Section& s) { return EqualsIgnoringCase(s.name, section); });
-    return found == sections_.end() ? nullptr : &*found;
+    const auto found = sectionsByName_.find(FoldCase(section));
+    return found == sectionsByName_.end() ? nullptr : &sections_[found->second];
 }
 
 const RegistryDocument::Section* RegistryDocument::find(std::string_view section) const {
     return const_cast<RegistryDocument*>(this)->find(section);
 }
 
+const RegistryDocument::Value* RegistryDocument::findValue(std::string_view section, std::string_view name) const {
+    const Section* s = find(section);
+    if (!s) return nullptr;
+    const auto found = s->byName.find(FoldCase(name));
+    return found == s->byName.end() ? nullptr : &s->values[found->second];
+}
+
+RegistryDocument::Section& RegistryDocument::section(std::string_view name) {
+    if (Section* existing = find(name)) return *existing;
+    sectionsByName_.emplace(FoldCase(name), sections_.size());
+    return sections_.emplace_back(Section{std::string(name), {}, {}});
+}
+
+void RegistryDocument::add(Section& section, std::string name, std::string value) {
+    section.byName.emplace(FoldCase(name), section.values.size());
+    section.values.push_back({std::move(name), std::move(value)});
+}
+
 std::string RegistryDocument::read(std::string_view section, std::string_view name, std::string_view defaultValue) const {
-    if (const Section* s = find(section)) {
-        for (const auto& [key, value] : s->values) {
-            if (EqualsIgnoringCase(key, name) && !value.empty() && CharacterCount(value) <= kRegistryValueLimit)
-                return value;
-        }
-    }
+    const Value* found = findValue(section, name);
+    if (found && !found->value.empty() && CharacterCount(found->value) <= kRegistryValueLimit) return found->value;
     return std::string(defaultValue);
 }
 
@@ -110,27 +125,26 @@ void RegistryDocument::write(std::string_view section, std::string_view name, st
         erase(section, name);
         return;
     }
-    Section* s = find(section);
-    if (!s) s = &sections_.emplace_back(Section{std::string(section), {}});
-    for (auto& [key, stored] : s->values) {
-        if (EqualsIgnoringCase(key, name)) {
-            stored = value;
-            return;
-        }
-    }
-    s->values.emplace_back(std::string(name), std::string(value));
+    Section& s = this->section(section);
+    if (const auto found = s.byName.find(FoldCase(name)); found != s.byName.end()) s.values[found->second].value = value;
+    else add(s, std::string(name), std::string(value));
 }
 
 bool RegistryDocument::erase(std::string_view section, std::string_view name) {
     Section* s = find(section);
     if (!s) return false;
-    return std::erase_if(s->values, [&](const auto& entry) { return EqualsIgnoringCase(entry.first, name); }) > 0;
+    const auto found = s->byName.find(FoldCase(name));
+    if (found == s->byName.end()) return false;
+    s->values[found->second].erased = true;
+    s->byName.erase(found);
+    return true;
 }
 
 std::vector<std::string> RegistryDocument::valueNames(std::string_view section) const {
     std::vector<std::string> names;
     if (const Section* s = find(section)) {
-        for (const auto& entry : s->values) names.push_back(entry.first);
+        for (const auto& value : s->values)
+            if (!value.erased) names.push_back(value.name);
     }
     return names;
 }
@@ -138,10 +152,11 @@ std::vector<std::string> RegistryDocument::valueNames(std::string_view section) 
 std::string RegistryDocument::text() const {
     std::string result = "; Pellmara per-user settings. Names match without regard to letter case.\n";
     for (const auto& section : sections_) {
-        if (section.values.empty()) continue;
+        if (section.byName.empty()) continue;
         result += "[" + escape(section.name, kSectionSpecials) + "]\n";
-        for (const auto& [name, value] : section.values)
-            result += escape(name, kNameSpecials) + "=" + escape(value, kValueSpecials) + "\n";
+        for (const auto& [name, value, erased] : section.values) {
+            if (!erased) result += escape(name, kNameSpecials) + "=" + escape(value, kValueSpecials) + "\n";
+        }
     }
     return result;
 }
@@ -151,11 +166,14 @@ std::string RegistryFilePath() {
     return config.empty() ? std::string{} : config + "/Vantremo/Pellmara.conf";
 }
 
-std::string ReadRegistryValue(std::string_view section, std::string_view name, std::string_view defaultValue) {
-    const auto path = RegistryFilePath();
+RegistryDocument ReadRegistry() {
     std::string text;
-    if (path.empty() || ReadFileText(path, text)) return std::string(defaultValue);
-    return RegistryDocument(text).read(section, name, defaultValue);
+    if (readStore(RegistryFilePath(), text)) return {};
+    return RegistryDocument(text);
+}
+
+std::string ReadRegistryValue(std::string_view section, std::string_view name, std::string_view defaultValue) {
+    return ReadRegistry().read(section, name, defaultValue);
 }
 
 bool WriteRegistryValue(std::string_view section, std::string_view name, std::string_view value) {
@@ -168,12 +186,7 @@ bool DeleteRegistryValue(std::string_view section, std::string_view name) {
     return written && deleted;
 }
 
-std::vector<std::string> RegistryValueNames(std::string_view section) {
-    const auto path = RegistryFilePath();
-    std::string text;
-    if (path.empty() || ReadFileText(path, text)) return {};
-    return RegistryDocument(text).valueNames(section);
-}
+std::vector<std::string> RegistryValueNames(std::string_view section) { return ReadRegistry().valueNames(section); }
 
 bool EditRegistry(const std::function<void(RegistryDocument&)>& edit) {
     const auto path = RegistryFilePath();

@@ -11,13 +11,18 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace persist {
 
 // Values longer than this read as missing.
 inline constexpr std::size_t kRegistryValueLimit = 1023;
+// A store larger than this cannot be read: a hundred thousand values take about 1 MiB.
+inline constexpr std::size_t kRegistryFileLimit = std::size_t{8} << 20;
 
+// The sections and values of the store, indexed by name, so that reading and changing it take
+// time linear in its size.
 class RegistryDocument {
 public:
     RegistryDocument() = default;
@@ -35,17 +40,29 @@ public:
     std::string text() const;
 
 private:
+    struct Value {
+        std::string name;
+        std::string value;
+        bool erased = false;
+    };
     struct Section {
         std::string name;
-        std::vector<std::pair<std::string, std::string>> values;
+        std::vector<Value> values;  // in the order they were first stored
+        std::unordered_map<std::string, std::size_t> byName;  // live values by folded name
     };
     Section* find(std::string_view section);
     const Section* find(std::string_view section) const;
+    const Value* findValue(std::string_view section, std::string_view name) const;
+    Section& section(std::string_view name);  // found or added
+    static void add(Section& section, std::string name, std::string value);
 
     std::vector<Section> sections_;
+    std::unordered_map<std::string, std::size_t> sectionsByName_;  // by folded name
 };
 
 std::string RegistryFilePath();
+// The whole store; empty when it is missing or cannot be read.
+RegistryDocument ReadRegistry();
 
 std::string ReadRegistryValue(std::string_view section, std::string_view name, std::string_view defaultValue = {});
 // A value of nothing but blanks deletes the value instead. False when the store cannot be written.

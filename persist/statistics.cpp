@@ -1,9 +1,9 @@
 #include "persist/statistics.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -54,15 +54,24 @@ RecordBytes readRecordBytes(int game) {
     return bytes;
 }
 
-void writeRecordBytes(int game, const RecordBytes& bytes) {
-    const int file = statisticsState().File;
-    if (file < 0 || game < 1) return;
+std::error_code writeRecordBytes(int game, const RecordBytes& bytes) {
+    const auto& s = statisticsState();
+    if (!s.Writable) return std::make_error_code(std::errc::permission_denied);
     std::size_t put = 0;
     while (put < bytes.size()) {
-        const ssize_t n = ::pwrite(file, bytes.data() + put, bytes.size() - put, offsetOf(game) + static_cast<off_t>(put));
-        if (n <= 0) return;
+        const ssize_t n = ::pwrite(s.File, bytes.data() + put, bytes.size() - put, offsetOf(game) + static_cast<off_t>(put));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {errno, std::generic_category()};
+        if (n == 0) return std::make_error_code(std::errc::io_error);
         put += static_cast<std::size_t>(n);
     }
+    return {};
+}
+
+void writeRecord(int game, const RecordBytes& bytes) {
+    const auto& s = statisticsState();
+    if (s.File < 0 || game < 1) return;
+    if (const auto error = writeRecordBytes(game, bytes)) ReportUnwritable(s.Path, error);
 }
 
 std::int32_t saturated(std::int64_t value) {
@@ -98,10 +107,11 @@ std::int32_t validBackground(int game, std::int32_t value) {
 void record(const PlayedGame& game, int player, bool won) {
     const int p = resolvePlayer(player);
     if (!p || !isGame(game.Game) || !playerState().player(p).Stats) return;
-    if (useStatsFileOf(p))
-        UpdateGameRecord(game.Game, [&](GameRecord& r) { addResult(r, won, game.Score, GameDeckSize(game.Game)); });
+    // The history first: a rebuild trusts it, so an end between the two must leave it complete.
     AppendHistoryLine(HistoryFile(playerName(p), gameName(game.Game)),
                       {game.GameNumber, game.Score, statisticsHooks().Now(), won});
+    if (useStatsFileOf(p))
+        UpdateGameRecord(game.Game, [&](GameRecord& r) { addResult(r, won, game.Score, GameDeckSize(game.Game)); });
 }
 
 void removeFile(const std::string& path) {
@@ -162,11 +172,12 @@ void OpenStatsFile(int player, bool checkLayout) {
     const int p = resolvePlayer(player);
     if (!p) return;
     const auto path = StatisticsFile(playerName(p));
+    if (path.empty()) return;
     std::error_code error;
     if (!fs::exists(path, error)) CreateStatsFile(p);
-    const int file = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (file < 0) return;
-    statisticsState() = {file, path};
+    RecordFile file;
+    if (OpenRecordFile(path, kStatisticsRecordLimit * kGameRecordSize, file)) return;
+    statisticsState() = {file.Descriptor, path, file.Writable};
     if (checkLayout) UpgradeRecordLayout();
 }
 
@@ -181,13 +192,13 @@ void CreateStatsFile(int player) {
     if (!p) return;
     const auto path = StatisticsFile(playerName(p));
     std::error_code error;
-    if (fs::exists(path, error)) return;
+    if (path.empty() || fs::exists(path, error)) return;
     std::string contents;
     for (int game = 1; game <= engine::catalogue().GameCount(); ++game) {
         const auto bytes = EncodeGameRecord(FreshGameRecord(game, statisticsHooks().Background(game)));
         contents.append(bytes.begin(), bytes.end());
     }
-    ReplaceFile(path, contents);
+    if (const auto written = ReplaceFile(path, contents)) ReportUnwritable(path, written);
 }
 
 void UpgradeRecordLayout() {
@@ -196,7 +207,7 @@ void UpgradeRecordLayout() {
     const int last = engine::catalogue().GameCount();
     if (last <= engine::BuiltInGameCount || ReadGameRecord(last).CatalogueNumber != 0) return;
     for (int k = 1; k <= last - engine::BuiltInGameCount; ++k)
-        writeRecordBytes(engine::BuiltInGameCount + k, readRecordBytes(kEarlierWizardRecords + k));
+        writeRecord(engine::BuiltInGameCount + k, readRecordBytes(kEarlierWizardRecords + k));
 }
 
 void AddGameRecord(int game) {
@@ -211,7 +222,7 @@ void AddGameRecord(int game) {
 
 GameRecord ReadGameRecord(int game) { return DecodeGameRecord(readRecordBytes(game)); }
 
-void WriteGameRecord(int game, const GameRecord& record) { writeRecordBytes(game, EncodeGameRecord(record)); }
+void WriteGameRecord(int game, const GameRecord& record) { writeRecord(game, EncodeGameRecord(record)); }
 
 void UpdateGameRecord(int game, const std::function<void(GameRecord&)>& change) {
     GameRecord record = ReadGameRecord(game);
@@ -255,18 +266,20 @@ void RecordLoss(const PlayedGame& game, int player) {
     record(game, player, false);
 }
 
-std::vector<HistoryEntry> ReadHistory(int player, int game) {
+History ReadHistory(int player, int game) {
     const int p = resolvePlayer(player);
     if (!p || !isGame(game)) return {};
     return ReadHistoryFile(HistoryFile(playerName(p), gameName(game)));
 }
 
-void RebuildFromHistory(int game, const std::vector<HistoryEntry>& entries) {
+void RebuildFromHistory(int game, const History& history) {
     const int deckSize = GameDeckSize(game);
-    UpdateGameRecord(game, [&](GameRecord& r) {
-        clearCounts(r);
-        for (const auto& entry : entries) addResult(r, entry.Won, entry.Score, deckSize);
-    });
+    GameRecord r = ReadGameRecord(game);
+    const auto games = static_cast<std::int64_t>(history.Entries.size());
+    if (history.UnreadableLines > 0 && games < std::int64_t{r.Wins} + r.Losses) return;
+    clearCounts(r);
+    for (const auto& entry : history.Entries) addResult(r, entry.Won, entry.Score, deckSize);
+    WriteGameRecord(game, r);
 }
 
 void MatchStatsToHistory() {
@@ -309,7 +322,7 @@ GameSummary SummaryValues(int game) {
     const int deckSize = GameDeckSize(game);
     auto summary = summarise(ReadGameRecord(game), vegas, deckSize);
     const auto history = ReadHistory(p, game);
-    if (static_cast<std::int64_t>(history.size()) != summary.Games) {
+    if (static_cast<std::int64_t>(history.Entries.size()) != summary.Games) {
         RebuildFromHistory(game, history);
         summary = summarise(ReadGameRecord(game), vegas, deckSize);
     }

@@ -17,9 +17,13 @@
 namespace persist {
 
 struct StatisticsState {
-    int File = -1;     // the open statistics file, -1 when none
-    std::string Path;  // its path
+    int File = -1;          // the open statistics file, -1 when none
+    std::string Path;       // its path
+    bool Writable = false;  // a file the player made read-only is still read
 };
+
+// A statistics file larger than this many records cannot be read.
+inline constexpr std::size_t kStatisticsRecordLimit = 65536;
 
 StatisticsState& statisticsState();
 
@@ -45,7 +49,7 @@ void UpgradeRecordLayout();
 void AddGameRecord(int game);
 
 // Records of the open file. A record beyond the end of the file reads as zeros; without an open
-// file reads give zeros and writes do nothing.
+// file reads give zeros and writes do nothing. A write that fails is reported once per run.
 GameRecord ReadGameRecord(int game);
 void WriteGameRecord(int game, const GameRecord& record);
 // Reads the record, lets `change` change it and writes it back.
@@ -82,9 +86,11 @@ void RecordWin(const PlayedGame& game, int player = 0);
 // An untouched deal (no move, never restarted) and a deal with every card home are not losses.
 void RecordLoss(const PlayedGame& game, int player = 0);
 
-std::vector<HistoryEntry> ReadHistory(int player, int game);
-// Sets the counts of the open file's record of the game from the entries, oldest first.
-void RebuildFromHistory(int game, const std::vector<HistoryEntry>& entries);
+History ReadHistory(int player, int game);
+// Sets the counts of the open file's record of the game from the entries, oldest first. A history
+// with lines that could not be read never lowers the number of games the record counts: the
+// record is then left as it is.
+void RebuildFromHistory(int game, const History& history);
 // Rebuilds every game of the current player from its history.
 void MatchStatsToHistory();
 // Clears the counts of every game of the current player, with their history and saved games.

@@ -23,6 +23,13 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count);
 // At most `bytes` bytes, cut before a character rather than through one.
 std::string_view FirstBytes(std::string_view text, std::size_t bytes);
 
+// The text as it can be shown in a message: at most `maxCharacters` characters (then "..."),
+// with control characters and bytes that are not UTF-8 written as \xNN.
+std::string Printable(std::string_view text, std::size_t maxCharacters = SIZE_MAX);
+
+// Folds ASCII letters to lower case, as EqualsIgnoringCase compares them: a key for look-ups.
+std::string FoldCase(std::string_view text);
+
 // A decimal integer with optional blanks around it and an optional sign.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 // "True" or "False" in any letter case, or an integer (nonzero is true).

@@ -37,7 +37,7 @@ protected:
     // The game is closed: its record and history.
     static persist::GameRecord closedRecord() { return record(kFreeCell); }
     static std::vector<persist::HistoryEntry> history() {
-        return persist::ReadHistory(persist::playerState().PlayerIndex, kFreeCell);
+        return persist::ReadHistory(persist::playerState().PlayerIndex, kFreeCell).Entries;
     }
 };
 

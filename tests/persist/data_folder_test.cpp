@@ -1,5 +1,9 @@
 #include "persist/data_folder.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 #include "persist_fixture.h"
 
 namespace persist_test {
@@ -48,38 +52,63 @@ TEST_F(DataFolder, FolderExistsIgnoresBlanksAndOneTrailingSlash) {
     EXPECT_FALSE(persist::FolderExists((root() / "file").string()));
 }
 
-TEST_F(DataFolder, FileExistsMatchesWildcardsAgainstFilesOnly) {
-    writeFile(root() / "FreeCell_Bob.krv", "");
+TEST_F(DataFolder, FileLookUpsTakeNamesLiterally) {
+    for (const char* name : {"FreeCell_Bob.krv", "FreeCell_?????.krv", "Towers_Bobby.krv", "?????_FreeCell.log"})
+        writeFile(root() / name, "");
     fs::create_directories(root() / "Towers_Bob.krv");
     const auto in = [&](const char* name) { return (root() / name).string(); };
     EXPECT_TRUE(persist::FileExists(in("FreeCell_Bob.krv")));
-    EXPECT_TRUE(persist::FileExists(in("*_Bob.krv")));
-    EXPECT_TRUE(persist::FileExists(in("Free?ell_*")));
-    EXPECT_FALSE(persist::FileExists(in("Towers_Bob.krv")));
-    EXPECT_FALSE(persist::FileExists(in("*_Ann.krv")));
-    EXPECT_EQ(persist::MatchingFiles(in("*.krv")), std::vector<std::string>{in("FreeCell_Bob.krv")});
+    EXPECT_FALSE(persist::FileExists(in("*_Bob.krv")));
+    EXPECT_FALSE(persist::FileExists(in("Towers_Bob.krv")));  // a folder
+
+    const auto named = [&](std::string_view prefix, std::string_view suffix) {
+        auto files = persist::FilesNamed(root().string(), prefix, suffix);
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    EXPECT_EQ(named("", "_Bob.krv"), std::vector<std::string>{in("FreeCell_Bob.krv")});
+    EXPECT_EQ(named("", "_?????.krv"), std::vector<std::string>{in("FreeCell_?????.krv")});
+    EXPECT_EQ(named("?????_", ".log"), std::vector<std::string>{in("?????_FreeCell.log")});
+    EXPECT_TRUE(named("*", "").empty());
+    EXPECT_TRUE(named("Towers_Bob", "Bob.krv").empty());  // prefix and suffix may not overlap
 }
 
-TEST(WildcardMatch, StarsAndQuestionMarks) {
+TEST_F(DataFolder, NamesThatCannotBeFileNamesGiveNoPathAndAreReportedOnce) {
     struct Case {
-        const char* pattern;
-        const char* name;
-        bool matches;
+        std::string name;
+        bool usable;
     };
-    for (const auto& [pattern, name, matches] : std::vector<Case>{
-             {"*_Bob.krv", "FreeCell_Bob.krv", true},
-             {"*_Bob.krv", "FreeCell_Bob.krv.bak", false},
-             {"Bob_*.log", "Bob_Eight Off.log", true},
-             {"Bob_*.log", "Bobby_FreeCell.log", false},
-             {"*", "", true},
-             {"?", "", false},
-             {"?", "\xC3\xA9", true},  // one character of two bytes
-             {"a*b*c", "aXbYbZc", true},
-             {"a*b*c", "aXbYbZ", false},
-             {"[x].dat", "[x].dat", true},  // brackets are plain characters
+    for (const auto& [name, usable] : std::vector<Case>{
+             {"Bob", true},
+             {"Bob's ?????*", true},
+             {"Zo\xC3\xAB", true},
+             {"..x", true},
+             {"", false},
+             {".", false},
+             {"..", false},
+             {"../../../../escaped", false},
+             {"a\\b", false},
+             {"tab\there", false},
+             {std::string("nul\0", 4), false},
+             {"del\x7F", false},
          }) {
-        EXPECT_EQ(persist::WildcardMatch(pattern, name), matches) << pattern << " / " << name;
+        EXPECT_EQ(persist::IsFileNamePart(name), usable) << name;
+        const auto statistics = persist::StatisticsFile(name);
+        const auto history = persist::HistoryFile("Bob", name);
+        const auto saved = persist::SavedGameFile(name, "Bob");
+        if (usable) {
+            EXPECT_EQ(statistics, dataFolder() + name + ".dat");
+            EXPECT_EQ(history, dataFolder() + "Bob_" + name + ".log");
+            EXPECT_EQ(saved, dataFolder() + name + "_Bob.krv");
+        } else {
+            EXPECT_EQ(statistics + history + saved, "") << name;
+        }
     }
+    // Each unusable name is told once, with its unprintable bytes escaped.
+    ASSERT_EQ(messages.shown.size(), 8u);
+    EXPECT_EQ(messages.shown[3].first,
+              "The name \"../../../../escaped\" cannot be part of a file name, so no file is read or saved under it.");
+    EXPECT_THAT(messages.shown[5].first, ::testing::HasSubstr("\"tab\\x09here\""));
 }
 
 }  // namespace

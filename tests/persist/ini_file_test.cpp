@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include <gmock/gmock.h>
+
 #include "persist/file_io.h"
 #include "persist_fixture.h"
 
@@ -116,9 +118,9 @@ TEST_F(IniFile, RefusesWhatCannotBeWrittenAsOneLine) {
 TEST_F(IniFile, AFolderThatCannotHoldTheFileReportsTheError) {
     writeFile(root() / "not-a-folder", "a file");
     EXPECT_FALSE(WriteIniValue((root() / "not-a-folder" / "global.ini").string(), "Global", "Players", "1"));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], std::make_pair(std::string("Ini File error number 20"), std::string("Error")));
-    EXPECT_EQ(messages.icons[0], ports::Icon::Critical);
+    ASSERT_EQ(messages.shown.size(), 2u);  // it cannot be read either
+    EXPECT_EQ(messages.shown[1], std::make_pair(std::string("Ini File error number 20"), std::string("Error")));
+    EXPECT_EQ(messages.icons[1], ports::Icon::Critical);
 }
 
 // Writes beyond a small file-size limit fail as on a full disk.
@@ -161,7 +163,10 @@ TEST_F(IniFile, AFileThatCannotBeReadIsNeverReplaced) {
     fs::create_directories(path);  // a folder where the file should be
     EXPECT_FALSE(WriteIniValue(path, "Global", "Players", "1"));
     EXPECT_TRUE(fs::is_directory(path));
-    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_THAT(messages.shown, ::testing::ElementsAre(
+                                    std::make_pair("Pellmara cannot read \"" + path + "\" (not a regular file).",
+                                                   std::string("Pellmara")),
+                                    std::make_pair(std::string("Ini File error number 1"), std::string("Error"))));
 }
 
 TEST(ReplaceFile, KeepsPermissionsAndSymbolicLinks) {
@@ -176,7 +181,7 @@ TEST(ReplaceFile, KeepsPermissionsAndSymbolicLinks) {
     EXPECT_FALSE(persist::ReplaceFile(link.string(), "new"));
     EXPECT_TRUE(fs::is_symlink(link));
     std::string text;
-    EXPECT_FALSE(persist::ReadFileText(target.string(), text));
+    EXPECT_FALSE(persist::ReadStoredFile(target.string(), persist::kIniFileLimit, text));
     EXPECT_EQ(text, "new");
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

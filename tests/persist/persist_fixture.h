@@ -18,6 +18,7 @@
 #include "engine/catalogue.h"
 #include "engine/ports/input_box.h"
 #include "engine/ports/message_box.h"
+#include "persist/file_io.h"
 #include "persist/players.h"
 #include "persist/statistics.h"
 
@@ -81,6 +82,7 @@ protected:
         ports::installInputBox(&input);
         engine::CreateCatalogue();
         persist::CloseStatsFile();
+        persist::toldSubjects().clear();
         persist::playerState() = {};
         auto& playerHooks = persist::playerHooks();
         playerHooks.SetAnimation = [this](std::int32_t steps, std::int32_t delay) { animations.emplace_back(steps, delay); };

@@ -220,6 +220,19 @@ TEST_F(DeletingPlayers, DeletingPlayer2Of3MovesTheThirdDown) {
     EXPECT_EQ(ReadRegistryValue("Game", "Top"), "100");
 }
 
+TEST_F(DeletingPlayers, ANameIsNeverAPattern) {
+    writeIni("[Global]\nPlayers=2\nPlayer1=?????\nPlayer2=Bobby\nCurrent=1\n");
+    LoadPlayers();
+    for (const char* file : {"?????_FreeCell.log", "FreeCell_?????.krv", "Bobby_FreeCell.log", "FreeCell_Bobby.krv"})
+        writeFile(dataFolder() + file, "x");
+    DeletePlayer(1);
+    EXPECT_THAT(names(), ElementsAre("Bobby"));
+    EXPECT_FALSE(fs::exists(dataFolder() + "?????_FreeCell.log"));
+    EXPECT_FALSE(fs::exists(dataFolder() + "FreeCell_?????.krv"));
+    EXPECT_TRUE(fs::exists(dataFolder() + "Bobby_FreeCell.log"));
+    EXPECT_TRUE(fs::exists(dataFolder() + "FreeCell_Bobby.krv"));
+}
+
 TEST_F(DeletingPlayers, AnsweringNoChangesNothing) {
     messages.answers = {ports::Answer::No};
     DeletePlayer(2);
@@ -354,6 +367,66 @@ TEST_F(Players, SettingsOfAnEarlierLayoutMoveFromTheRegistry) {
     EXPECT_EQ(ini("Global", "Current"), "0");
     EXPECT_THAT(RegistryValueNames("Global"), IsEmpty());
     EXPECT_EQ(ReadRegistryValue("Game", "Top"), "100");
+}
+
+TEST_F(Players, MovedPlayersOfAnEarlierLayoutFollowThePlayersAlreadyThere) {
+    writeIni("[Global]\nPlayers=2\nPlayer1=Alice\nPlayer2=Bob\nCurrent=2\n[Bob]\nBobSound=True\n");
+    EditRegistry([](RegistryDocument& r) {
+        r.write("Global", "Players", "2");
+        r.write("Global", "Player1", "Carol");
+        r.write("Global", "CarolSound", "False");
+        r.write("Global", "Player2", "BOB");  // already here, in another letter case
+        r.write("Global", "BOBSound", "False");
+        r.write("Global", "Current", "1");
+    });
+    LoadPlayers();
+    EXPECT_THAT(names(), ElementsAre("Alice", "Bob", "Carol"));
+    EXPECT_EQ(playerState().PlayerIndex, 2);
+    EXPECT_TRUE(playerState().player(2).Sound);
+    EXPECT_FALSE(playerState().player(3).Sound);
+    EXPECT_EQ(ini("Global", "Players"), "3");
+    EXPECT_THAT(RegistryValueNames("Global"), IsEmpty());
+}
+
+// Every place a player's name comes from: typed, "global.ini", and the earlier layout's block in
+// the per-user store.
+TEST_F(Players, NamesThatWouldLeaveTheDataFolderNameNoFile) {
+    EXPECT_EQ(UsePlayer("../x"), "Invalid characters in player name.");
+    EXPECT_EQ(UsePlayer("tab\tname"), "Invalid characters in player name.");
+    writeIni("[Global]\nPlayers=2\nPlayer1=../../../../escaped\nPlayer2=Bob\nCurrent=1\n");
+    EditRegistry([](RegistryDocument& r) {
+        r.write("Global", "Players", "1");
+        r.write("Global", "Player1", "..\\..\\moved");
+    });
+    LoadPlayers();
+    ASSERT_THAT(names(), ElementsAre("../../../../escaped", "Bob", "..\\..\\moved"));
+    for (const int player : {1, 3}) {
+        playerState().PlayerIndex = player;
+        playerState().current().Stats = true;
+        OpenStatsFile(player, true);
+        RecordWin({.Game = 1, .GameNumber = 5, .Score = 52});
+        RecordLoss({.Game = 2, .GameNumber = 6, .Score = 3, .AnyMove = true});
+        SaveGameSettings(player, 1, {});
+        SummaryValues(1);
+        CloseStatsFile();
+    }
+    SavePlayerSettings();
+    DeletePlayer(3);
+
+    // Nothing was written beside the data and configuration folders, and the stored names stay.
+    for (const auto& entry : fs::recursive_directory_iterator(root())) {
+        const auto path = entry.path().string();
+        EXPECT_TRUE(path.starts_with((root() / "data").string()) || path.starts_with((root() / "config").string()))
+            << path;
+    }
+    EXPECT_EQ(ini("Global", "Player1"), "../../../../escaped");
+    const auto told = [&](const std::string& name) {
+        return std::count(messages.shown.begin(), messages.shown.end(),
+                          std::make_pair("The name \"" + name + "\" cannot be part of a file name, so no file is read or saved "
+                               "under it.", std::string("Pellmara")));
+    };
+    EXPECT_EQ(told("../../../../escaped"), 1);
+    EXPECT_EQ(told("..\\..\\moved"), 1);
 }
 
 TEST_F(Players, AnEarlierLayoutStaysInTheRegistryWhenGlobalIniCannotBeWritten) {

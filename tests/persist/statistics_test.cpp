@@ -130,6 +130,64 @@ TEST_F(Statistics, ADeletedHistoryLineMakesTheSummaryRebuildTheRecord) {
     EXPECT_EQ(r.LastResults, "WL");
 }
 
+// A history whose last line lost its line end (or half of it) is mended with exactly CR LF, and
+// every game in it counts when the record is rebuilt.
+TEST_F(Statistics, ACutHistoryLineIsMendedAndKeepsItsGameThroughARebuild) {
+    for (const std::string cut : {"\r\n", "\n"}) {
+        ClearGameStatistics(1);
+        for (int game = 0; game < 4; ++game) RecordLoss(freeCell(10));
+        auto text = history();
+        writeFile(HistoryFile("Bob", "FreeCell"), text.substr(0, text.size() - cut.size()));
+        RecordLoss(freeCell(10));
+        EXPECT_EQ(history().find("\r\r"), std::string::npos);
+        MatchStatsToHistory();
+        EXPECT_EQ(record(1).Losses, 5) << "cut " << cut.size();
+        EXPECT_EQ(SummaryValues(1).Losses, 5);
+    }
+}
+
+TEST_F(Statistics, LinesThatCannotBeReadNeverLowerTheCounts) {
+    for (int game = 0; game < 4; ++game) RecordLoss(freeCell(10));
+    auto text = history();
+    text.replace(text.find("#FALSE#"), 7, "#MAYBE#");  // the first game's line
+    writeFile(HistoryFile("Bob", "FreeCell"), text);
+    EXPECT_EQ(SummaryValues(1).Losses, 4);
+    MatchStatsToHistory();
+    EXPECT_EQ(record(1).Losses, 4);
+    // Games the history has beyond the record still count.
+    writeFile(HistoryFile("Bob", "FreeCell"), text + text);
+    EXPECT_EQ(SummaryValues(1).Losses, 6);
+}
+
+TEST_F(Statistics, AReadOnlyStatisticsFileIsStillReadAndItsWritesAreToldOnce) {
+    SaveGameSettings(1, 3, {.AutoPlay = false, .KingOnly = true, .BackgroundValue = 4210816});
+    CloseStatsFile();
+    fs::permissions(StatisticsFile("Bob"), fs::perms::owner_read);
+    OpenStatsFile(1);
+    const auto options = ReadGameOptions(3, true, false);
+    EXPECT_FALSE(options.AutoPlay);
+    EXPECT_TRUE(options.KingOnly);
+    EXPECT_EQ(options.BackgroundValue, 4210816);
+
+    RecordWin(freeCell(52));
+    RecordWin(freeCell(52));
+    EXPECT_EQ(record(1).Wins, 0);
+    EXPECT_EQ(ReadHistory(1, 1).Entries.size(), 2u);  // the history keeps the games
+    EXPECT_THAT(messages.shown,
+                ::testing::ElementsAre(::testing::Pair(
+                    "Pellmara cannot save to \"" + StatisticsFile("Bob") + "\" (Permission denied).", "Pellmara")));
+}
+
+TEST_F(Statistics, AHistoryThatCannotBeWrittenIsToldOnce) {
+    fs::create_directories(HistoryFile("Bob", "FreeCell"));  // a folder in its place
+    RecordWin(freeCell(52));
+    RecordWin(freeCell(52));
+    EXPECT_EQ(record(1).Wins, 2);
+    EXPECT_THAT(messages.shown,
+                ::testing::ElementsAre(::testing::Pair(
+                    "Pellmara cannot save to \"" + HistoryFile("Bob", "FreeCell") + "\" (Is a directory).", "Pellmara")));
+}
+
 TEST_F(Statistics, SummaryValues) {
     playerState().player(1).Vegas = true;
     RecordWin(freeCell(52));

@@ -36,7 +36,7 @@ WonGameContent LoadWonGame(const ShortDateFormat& shortDate) {
     return {.Caption = "Congratulations, " + player.Name + "!",
             .StatisticsLabel = StatisticsTitle(player.Name, gameName(game)),
             .Summary = SummaryLines(summary, player.Vegas),
-            .History = HistoryList(persist::ReadHistory(persist::playerState().PlayerIndex, game),
+            .History = HistoryList(persist::ReadHistory(persist::playerState().PlayerIndex, game).Entries,
                                    persist::GameDeckSize(game), player.Vegas, player.ShowDates, shortDate),
             .GameNumber = engine::dealState().GameNumber};
 }
