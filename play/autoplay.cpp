@@ -8,7 +8,6 @@
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
 #include "engine/ports/sound.h"
-#include "engine/status_bar.h"
 #include "persist/players.h"
 #include "play/game_end.h"
 #include "play/move_rules.h"
@@ -116,7 +115,7 @@ void AfterMove() {
         if (steps->turnUp) engine::TurnUpTops(t.FirstTableau, t.LastTableau);
         if (steps->autoPlay && engine::gameState().AutoPlayOn != 0) RunAutoPlay();
     }
-    engine::UpdateStatusTexts();
+    ShowStatus();
     CheckForWin();
 }
 

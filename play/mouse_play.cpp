@@ -10,7 +10,6 @@
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
 #include "engine/ports/sound.h"
-#include "engine/status_bar.h"
 #include "play/autoplay.h"
 #include "play/move_rules.h"
 #include "play/play_state.h"
@@ -131,7 +130,7 @@ void redeal() {
     }
     ports::sound().play(ports::SoundKind::Deal);
     engine::TurnOverAll(t.WastePile, t.StockPile);
-    engine::UpdateStatusTexts();  // no after-move step follows a redeal
+    ShowStatus();  // no after-move step follows a redeal
 }
 
 }  // namespace

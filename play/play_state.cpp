@@ -7,4 +7,13 @@ PlayState& playState() {
     return state;
 }
 
+PlayHooks& playHooks() {
+    static PlayHooks hooks;
+    return hooks;
+}
+
+void ShowStatus() {
+    if (playHooks().ShowStatus) playHooks().ShowStatus();
+}
+
 }  // namespace play

@@ -3,6 +3,7 @@
 // (MovingCard, TargetCard, BlockCards, BlockSize) live in the pile table, which reads them.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/pile_table.h"
 
@@ -35,5 +36,15 @@ struct PlayState {
 };
 
 PlayState& playState();
+
+// What play tells the layer above it; unset, nobody listens.
+struct PlayHooks {
+    // The position on the table changed: the status bar's texts follow it.
+    std::function<void()> ShowStatus;
+};
+
+PlayHooks& playHooks();
+// Runs ShowStatus when it is set.
+void ShowStatus();
 
 }  // namespace play

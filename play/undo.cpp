@@ -9,7 +9,7 @@
 #include "engine/card_library.h"
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
-#include "engine/status_bar.h"
+#include "play/play_state.h"
 
 namespace play {
 namespace {
@@ -216,7 +216,7 @@ void UndoOne() {
         list.resize(list.size() - static_cast<std::size_t>(taken));
     }
     if (list.empty()) setEnabled({"mnuUndo", "cmdUndo"}, false);
-    engine::UpdateStatusTexts();
+    ShowStatus();
 }
 
 void RedoOne() {
@@ -228,7 +228,7 @@ void RedoOne() {
     list.resize(list.size() - static_cast<std::size_t>(taken));
     history.Redoing = false;
     if (list.empty()) setEnabled({"mnuRedo", "cmdRedo"}, false);
-    engine::UpdateStatusTexts();
+    ShowStatus();
 }
 
 void TakeSnapshot() {

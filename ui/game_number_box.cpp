@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "engine/select_game_box.h"
+#include "control/select_game_box.h"
 
 namespace ui {
 namespace {
@@ -43,10 +43,10 @@ QIcon DieIcon() {
     return QIcon(picture);
 }
 
-GameNumberBox::GameNumberBox(engine::SelectGameBox& box, const char* decreaseTooltip, QWidget* parent)
+GameNumberBox::GameNumberBox(control::SelectGameBox& box, const char* decreaseTooltip, QWidget* parent)
     : QWidget(parent), box_(box), text_(new QLineEdit(this)) {
     text_->setObjectName("txtSeed");
-    text_->setMaxLength(static_cast<int>(engine::SelectGameBox::kMaxLength));
+    text_->setMaxLength(static_cast<int>(control::SelectGameBox::kMaxLength));
     text_->setAlignment(Qt::AlignRight);
     text_->setMinimumWidth(text_->fontMetrics().horizontalAdvance(QString(12, '0')));
 
@@ -64,14 +64,14 @@ GameNumberBox::GameNumberBox(engine::SelectGameBox& box, const char* decreaseToo
     for (QToolButton* button : {up, down, random}) layout->addWidget(button);
 
     connect(text_, &QLineEdit::textEdited, this, &GameNumberBox::typed);
-    const auto changeBy = [this](void (engine::SelectGameBox::*change)()) {
+    const auto changeBy = [this](void (control::SelectGameBox::*change)()) {
         return [this, change] {
             (box_.*change)();
             showBox();
         };
     };
-    connect(up, &QToolButton::clicked, this, changeBy(&engine::SelectGameBox::increase));
-    connect(down, &QToolButton::clicked, this, changeBy(&engine::SelectGameBox::decrease));
+    connect(up, &QToolButton::clicked, this, changeBy(&control::SelectGameBox::increase));
+    connect(down, &QToolButton::clicked, this, changeBy(&control::SelectGameBox::decrease));
     connect(random, &QToolButton::clicked, this, [this] {
         box_.random();
         showBox();

@@ -1,6 +1,6 @@
 #pragma once
 // The game-number box of the Select Game and won-game windows: a text box and its three small
-// buttons (one more, one less, a random number), showing an engine::SelectGameBox, which decides
+// buttons (one more, one less, a random number), showing a control::SelectGameBox, which decides
 // what the box may hold.
 
 #include <QWidget>
@@ -10,7 +10,7 @@
 class QIcon;
 class QLineEdit;
 
-namespace engine {
+namespace control {
 class SelectGameBox;
 }
 
@@ -24,7 +24,7 @@ class GameNumberBox final : public QWidget {
 
 public:
     // The windows word the "one less" tooltip differently.
-    GameNumberBox(engine::SelectGameBox& box, const char* decreaseTooltip, QWidget* parent = nullptr);
+    GameNumberBox(control::SelectGameBox& box, const char* decreaseTooltip, QWidget* parent = nullptr);
 
     // Puts the number in as if the player had typed it.
     void setNumber(std::int32_t number);
@@ -38,7 +38,7 @@ private:
     void typed(const QString& text);
     void showBox();
 
-    engine::SelectGameBox& box_;
+    control::SelectGameBox& box_;
     QLineEdit* text_;
 };
 

@@ -15,7 +15,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "engine/game_control.h"
+#include "control/game_control.h"
 #include "engine/game_state.h"
 #include "play/mouse_play.h"
 #include "ui/window_frame.h"
@@ -23,7 +23,7 @@
 namespace ui {
 namespace {
 
-using engine::GameCommand;
+using control::GameCommand;
 
 constexpr int kDesignedWidth = 800;
 constexpr int kDesignedHeight = 600;
@@ -33,7 +33,7 @@ constexpr int kToolbarIconSize = 20;
 
 template <GameCommand command>
 void run() {
-    engine::RunGameCommand(command);
+    control::RunGameCommand(command);
 }
 
 // A menu item; an item without a name is a separator. An item without a command stays
@@ -178,7 +178,7 @@ GameWindow::GameWindow()
     connect(&clock_, &QTimer::timeout, this, [this] { showTime(); });
     showTime();
 
-    engine::controlHooks().ApplyBackground = [this](int game, std::int32_t background) {
+    control::controlHooks().ApplyBackground = [this](int game, std::int32_t background) {
         ui_logic::SetGameBackground(game, background);
         ui_logic::ApplyBackground(handle(), game, BackgroundMetrics());
     };
@@ -187,7 +187,7 @@ GameWindow::GameWindow()
 }
 
 GameWindow::~GameWindow() {
-    engine::controlHooks().ApplyBackground = nullptr;
+    control::controlHooks().ApplyBackground = nullptr;
     const platform::WindowHandle window = handle();
     delete surface_;  // lets go of the platform window first
     platform::destroyWindow(window);
@@ -269,12 +269,12 @@ int GameWindow::innerHeight() const {
 }
 
 int GameWindow::ShowToolbar() {
-    toolbar_->setVisible(engine::CurrentPlayer().Toolbar);
+    toolbar_->setVisible(control::CurrentPlayer().Toolbar);
     return toolbar_->isVisibleTo(this) ? toolbarHeight() : 0;
 }
 
 int GameWindow::ShowStatusBar() {
-    statusBar_->setVisible(engine::CurrentPlayer().Status);
+    statusBar_->setVisible(control::CurrentPlayer().Status);
     return statusBar_->isVisibleTo(this) ? statusBarHeight() : 0;
 }
 
@@ -417,7 +417,7 @@ void GameWindow::showTime() {
 // The close box asks game control, which hides the window through the port when it is done.
 void GameWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
 }
 
 // The table's keys go to play: no control of this window takes keys, so they all arrive here.

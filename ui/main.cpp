@@ -8,9 +8,9 @@
 #include "engine/ports/input_box.h"
 #include "engine/ports/message_box.h"
 #include "engine/ports/picture_loader.h"
-#include "engine/ports/screen.h"
-#include "engine/game_control.h"
-#include "engine/startup.h"
+#include "control/ports/screen.h"
+#include "control/game_control.h"
+#include "control/startup.h"
 #include "play/game_end.h"
 #include "ui/game_window.h"
 #include "ui/input_box.h"
@@ -50,11 +50,11 @@ int main(int argc, char* argv[]) {
     ports::installSelectGameWindow(&selectGameWindow);
     ui::QtWonGameWindow wonGameWindow;
     ports::installWonGameWindow(&wonGameWindow);
-    play::gameEndHooks().AnswerWin = engine::ShowWonGame;
+    play::gameEndHooks().AnswerWin = control::ShowWonGame;
 
     // What is left of the command line once the toolkit has taken its own options.
     const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
-    engine::Main(commandLine.toStdString());
+    control::Main(commandLine.toStdString());
     // For start-up timing: queued behind the first paint of whatever start-up showed.
     if (qEnvironmentVariableIsSet("PELLMARA_TRACE_STARTUP"))
         QMetaObject::invokeMethod(&application, [] { std::fputs("pellmara: started\n", stderr); }, Qt::QueuedConnection);

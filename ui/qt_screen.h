@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ports/screen.h"
+#include "control/ports/screen.h"
 
 namespace ui {
 

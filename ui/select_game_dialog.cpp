@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/select_game_box.h"
+#include "control/select_game_box.h"
 #include "ui/game_number_box.h"
 
 namespace ui {
 
-SelectGameDialog::SelectGameDialog(engine::SelectGameBox& box, QWidget* parent)
+SelectGameDialog::SelectGameDialog(control::SelectGameBox& box, QWidget* parent)
     : QDialog(parent), box_(box), numberBox_(new GameNumberBox(box, "decrease game number by 1", this)) {
-    setWindowTitle(engine::SelectGameBox::kCaption);
+    setWindowTitle(control::SelectGameBox::kCaption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -23,7 +23,7 @@ SelectGameDialog::SelectGameDialog(engine::SelectGameBox& box, QWidget* parent)
     buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(engine::SelectGameBox::kPrompt, this));
+    layout->addWidget(new QLabel(control::SelectGameBox::kPrompt, this));
     layout->addWidget(numberBox_);
     layout->addSpacing(6);
     layout->addWidget(buttons);
@@ -44,7 +44,7 @@ void SelectGameDialog::play() {
     if (played_) accept();
 }
 
-std::optional<std::int32_t> QtSelectGameWindow::choose(engine::SelectGameBox& box) {
+std::optional<std::int32_t> QtSelectGameWindow::choose(control::SelectGameBox& box) {
     SelectGameDialog dialog(box, QApplication::activeWindow());
     dialog.exec();
     return dialog.played();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/ports/select_game_window.h"
+#include "control/ports/select_game_window.h"
 
 class QPushButton;
 
@@ -18,7 +18,7 @@ class SelectGameDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    SelectGameDialog(engine::SelectGameBox& box, QWidget* parent = nullptr);
+    SelectGameDialog(control::SelectGameBox& box, QWidget* parent = nullptr);
 
     // The number played; nothing while the window is open or after Cancel.
     std::optional<std::int32_t> played() const { return played_; }
@@ -28,7 +28,7 @@ public:
 private:
     void play();
 
-    engine::SelectGameBox& box_;
+    control::SelectGameBox& box_;
     GameNumberBox* numberBox_;
     QPushButton* play_;
     std::optional<std::int32_t> played_;
@@ -36,7 +36,7 @@ private:
 
 class QtSelectGameWindow final : public ports::SelectGameWindow {
 public:
-    std::optional<std::int32_t> choose(engine::SelectGameBox& box) override;
+    std::optional<std::int32_t> choose(control::SelectGameBox& box) override;
 };
 
 }  // namespace ui

@@ -22,7 +22,7 @@
 #include <functional>
 
 #include "engine/messages.h"
-#include "engine/startup.h"
+#include "control/startup.h"
 #include "persist/players.h"
 #include "ui/game_number_box.h"
 #include "ui/logic/game_menu.h"
@@ -287,7 +287,7 @@ void SelectionWindow::storePlacement() {
 void SelectionWindow::closeWindow() { close(); }
 
 void SelectionWindow::closeEvent(QCloseEvent* event) {
-    engine::ShutDown();
+    control::ShutDown();
     event->accept();
     emit closed();
 }

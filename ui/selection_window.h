@@ -8,7 +8,7 @@
 #include <array>
 
 #include "engine/catalogue.h"
-#include "engine/ports/selection_window.h"
+#include "control/ports/selection_window.h"
 
 class QComboBox;
 class QListWidget;

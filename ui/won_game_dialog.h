@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "engine/ports/won_game_window.h"
-#include "engine/select_game_box.h"
+#include "control/ports/won_game_window.h"
+#include "control/select_game_box.h"
 #include "ui/logic/won_game.h"
 
 class QPushButton;
@@ -34,7 +34,7 @@ private:
     void finish(ports::WonGameResult choice);
 
     ui_logic::WonGameContent content_;
-    engine::SelectGameBox box_;
+    control::SelectGameBox box_;
     GameNumberBox* numberBox_;
     ui_logic::RandomCardShow cards_;
     QTimer cardTimer_;

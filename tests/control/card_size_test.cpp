@@ -5,16 +5,16 @@
 namespace control_test {
 namespace {
 
-using engine::kLargeCards;
-using engine::kSmallCards;
-using engine::kStandardCards;
+using control::kLargeCards;
+using control::kSmallCards;
+using control::kStandardCards;
 
 using CardSizeTest = ControlTest;
 
 TEST_F(CardSizeTest, OnlyTheFiveWideGamesAreWide) {
     for (int game = 1; game <= 20; ++game) {
         const bool wide = game == 2 || game == 7 || game == 11 || game == 14 || game == 16;
-        EXPECT_EQ(engine::WidthClass(game), wide ? 1 : 0) << game;
+        EXPECT_EQ(control::WidthClass(game), wide ? 1 : 0) << game;
     }
 }
 
@@ -42,8 +42,8 @@ TEST_F(CardSizeTest, FollowsTheSettingTheGamesWidthAndTheScreen) {
         screen = ports::FixedScreen(c.screenWidth, 768, 740);
         engine::gameState().GameIndex = c.game;
         player().CardDeckSize = c.setting;
-        engine::ChooseCardSize();
-        EXPECT_EQ(engine::startupState().CardSize, c.size)
+        control::ChooseCardSize();
+        EXPECT_EQ(control::startupState().CardSize, c.size)
             << "screen " << c.screenWidth << ", game " << c.game << ", setting " << c.setting;
     }
 }
@@ -60,18 +60,18 @@ TEST_F(CardSizeTest, TheFaceUpStepFollowsTheCardSize) {
     };
     for (const Case& c : cases) {
         engine::table().FaceUpStep = c.step;
-        engine::LoadCardSet(window->handle(), c.size);
+        control::LoadCardSet(window->handle(), c.size);
         EXPECT_EQ(engine::table().FaceUpStep, c.scaled) << c.step << " at size " << c.size;
     }
 }
 
 TEST_F(CardSizeTest, TheCardsTakeTheChosenSize) {
-    engine::startupState().CardSize = kSmallCards;
-    engine::LoadCardSet(window->handle());
+    control::startupState().CardSize = kSmallCards;
+    control::LoadCardSet(window->handle());
     const int small = engine::table().CardWidth;
-    engine::LoadCardSet(window->handle(), kLargeCards);
+    control::LoadCardSet(window->handle(), kLargeCards);
     const int large = engine::table().CardWidth;
-    engine::LoadCardSet(window->handle(), kStandardCards);
+    control::LoadCardSet(window->handle(), kStandardCards);
     const int standard = engine::table().CardWidth;
     EXPECT_LT(small, standard);
     EXPECT_LT(standard, large);
@@ -83,7 +83,7 @@ TEST_F(CardSizeTest, ASetThatCannotBeUsedGivesWayToTheDefaultSilently) {
     writeFile(programFolder() / "Broken.dat", "not a card set");
     for (const char* name : {"Missing", "Broken", "../program/dexlin", ""}) {
         player().CardDeckSet = name;
-        engine::LoadCardSet(window->handle(), kStandardCards);
+        control::LoadCardSet(window->handle(), kStandardCards);
         EXPECT_EQ(player().CardDeckSet, persist::kDefaultCardSet) << name;
         EXPECT_GT(engine::table().CardWidth, 0) << name;
     }
@@ -91,11 +91,11 @@ TEST_F(CardSizeTest, ASetThatCannotBeUsedGivesWayToTheDefaultSilently) {
 }
 
 TEST_F(CardSizeTest, AnotherShippedSetIsLoadedAndKept) {
-    engine::LoadCardSet(window->handle(), kStandardCards);
+    control::LoadCardSet(window->handle(), kStandardCards);
     const std::int32_t defaultBacks = cardlib::GetBackCount();
     linkCardSet("Penguins");
     player().CardDeckSet = "Penguins";
-    engine::LoadCardSet(window->handle(), kStandardCards);
+    control::LoadCardSet(window->handle(), kStandardCards);
     EXPECT_EQ(player().CardDeckSet, "Penguins");
     EXPECT_NE(cardlib::GetBackCount(), defaultBacks);  // the set has backs of its own
     EXPECT_TRUE(messages.shown.empty());
@@ -103,18 +103,18 @@ TEST_F(CardSizeTest, AnotherShippedSetIsLoadedAndKept) {
 
 TEST_F(CardSizeTest, ACardBackBeyondTheSetsBacksBecomesTheFirst) {
     player().CardBack = 2;
-    engine::LoadCardSet(window->handle(), kStandardCards);
+    control::LoadCardSet(window->handle(), kStandardCards);
     EXPECT_EQ(player().CardBack, 2);
     for (const std::int32_t stored : {cardlib::GetBackCount() + 1, 0}) {
         player().CardBack = stored;
-        engine::LoadCardSet(window->handle(), kStandardCards);
+        control::LoadCardSet(window->handle(), kStandardCards);
         EXPECT_EQ(player().CardBack, 1) << stored;
     }
 }
 
 TEST_F(CardSizeTest, OnlyWhenTheDefaultSetFailsTooIsThePlayerTold) {
     fs::remove(programFolder() / "dexlin.dat");
-    engine::LoadCardSet(window->handle(), kStandardCards);
+    control::LoadCardSet(window->handle(), kStandardCards);
     const std::string file = (programFolder() / "dexlin.dat").string();
     using Shown = std::pair<std::string, std::string>;
     EXPECT_EQ(messages.shown, (std::vector<Shown>{{"Could not load cards from " + file, "Dexlin.DLL Problem"},

@@ -47,7 +47,7 @@ TEST_F(CommandLineTest, NamesAGameAndOptionallyAPlayerBetweenSlashes) {
     for (const Case& c : cases) {
         persist::playerState().PlayerIndex = 1;
         messages.shown.clear();
-        EXPECT_EQ(engine::HandleCommandLine(c.commandLine), c.game) << c.commandLine;
+        EXPECT_EQ(control::HandleCommandLine(c.commandLine), c.game) << c.commandLine;
         EXPECT_EQ(player().Name, c.player) << c.commandLine;
         EXPECT_EQ(reports(), c.reports) << c.commandLine;
         EXPECT_EQ(messages.shown.size(), static_cast<std::size_t>(c.reports)) << c.commandLine;
@@ -56,8 +56,8 @@ TEST_F(CommandLineTest, NamesAGameAndOptionallyAPlayerBetweenSlashes) {
 
 TEST_F(CommandLineTest, AGameOnTheCommandLineStartsAtOnceAndClosingItEndsTheProgram) {
     int splashes = 0;
-    engine::startupHooks().ShowSplash = [&] { ++splashes; };
-    engine::Main("/GUEST/FreeCell");
+    control::startupHooks().ShowSplash = [&] { ++splashes; };
+    control::Main("/GUEST/FreeCell");
 
     EXPECT_EQ(splashes, 0);
     EXPECT_EQ(player().Name, "Guest");
@@ -66,7 +66,7 @@ TEST_F(CommandLineTest, AGameOnTheCommandLineStartsAtOnceAndClosingItEndsTheProg
     EXPECT_EQ(selection.showings, 0);
     EXPECT_EQ(persist::ReadRegistryValue("Startup", "Path"), programFolder().string());
 
-    engine::RunGameCommand(engine::GameCommand::Close);
+    control::RunGameCommand(control::GameCommand::Close);
     EXPECT_FALSE(window->isShown());
     EXPECT_TRUE(selection.closed);
     EXPECT_EQ(selection.showings, 0);
@@ -75,9 +75,9 @@ TEST_F(CommandLineTest, AGameOnTheCommandLineStartsAtOnceAndClosingItEndsTheProg
 TEST_F(CommandLineTest, WithoutAGameTheSelectionWindowComesUpAndStaysAfterAGame) {
     int splashes = 0;
     int helpCentres = 0;
-    engine::startupHooks().ShowSplash = [&] { ++splashes; };
-    engine::startupHooks().ShowHelpCentre = [&] { ++helpCentres; };
-    engine::Main("freecell/");
+    control::startupHooks().ShowSplash = [&] { ++splashes; };
+    control::startupHooks().ShowHelpCentre = [&] { ++helpCentres; };
+    control::Main("freecell/");
 
     EXPECT_EQ(splashes, 0);  // a command line, even a wrong one, skips the splash
     EXPECT_EQ(reports(), 1);
@@ -85,26 +85,26 @@ TEST_F(CommandLineTest, WithoutAGameTheSelectionWindowComesUpAndStaysAfterAGame)
     EXPECT_EQ(helpCentres, 1);  // a player sees the help centre until he turns it off
     EXPECT_FALSE(window->isShown());
 
-    ASSERT_TRUE(engine::PlayGame("FreeCell"));
+    ASSERT_TRUE(control::PlayGame("FreeCell"));
     EXPECT_FALSE(selection.shown);
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
     EXPECT_TRUE(selection.shown);
     EXPECT_FALSE(selection.closed);
 }
 
 TEST_F(CommandLineTest, AnEmptyCommandLineShowsTheSplash) {
     int splashes = 0;
-    engine::startupHooks().ShowSplash = [&] { ++splashes; };
-    engine::Main("  ");
+    control::startupHooks().ShowSplash = [&] { ++splashes; };
+    control::Main("  ");
     EXPECT_EQ(splashes, 1);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(selection.shown);
 }
 
 TEST_F(CommandLineTest, PlayGameWantsTheExactName) {
-    EXPECT_FALSE(engine::PlayGame("freecell"));
+    EXPECT_FALSE(control::PlayGame("freecell"));
     EXPECT_FALSE(window->isShown());
-    EXPECT_TRUE(engine::PlayGame("Eight Off"));
+    EXPECT_TRUE(control::PlayGame("Eight Off"));
     EXPECT_EQ(engine::gameState().GameIndex, kEightOff);
 }
 

@@ -14,17 +14,17 @@
 #include "engine/card_library.h"
 #include "engine/catalogue.h"
 #include "engine/deal.h"
-#include "engine/game_control.h"
+#include "control/game_control.h"
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
-#include "engine/ports/screen.h"
-#include "engine/ports/select_game_window.h"
-#include "engine/ports/selection_window.h"
-#include "engine/ports/won_game_window.h"
+#include "control/ports/screen.h"
+#include "control/ports/select_game_window.h"
+#include "control/ports/selection_window.h"
+#include "control/ports/won_game_window.h"
 #include "engine/program_folder.h"
-#include "engine/select_game_box.h"
-#include "engine/startup.h"
+#include "control/select_game_box.h"
+#include "control/startup.h"
 #include "engine/undo_history.h"
 #include "persist/players.h"
 #include "persist/statistics.h"
@@ -58,7 +58,7 @@ public:
 // Types each queued text into the box and plays it; an empty entry, or none, cancels.
 class ScriptedSelectGameWindow final : public ports::SelectGameWindow {
 public:
-    std::optional<std::int32_t> choose(engine::SelectGameBox& box) override {
+    std::optional<std::int32_t> choose(control::SelectGameBox& box) override {
         ++showings;
         if (typed.empty()) return std::nullopt;
         const auto text = typed.front();
@@ -97,7 +97,7 @@ protected:
             auto* created = new ports::HeadlessGameWindow(800, 600);  // lives for the whole run
             // The library loads its default set by bare name from the program folder.
             std::filesystem::current_path(program_folder::executableFolder());
-            engine::InitialiseLibrary(created->handle());
+            control::InitialiseLibrary(created->handle());
             platform::setHeadlessSleepWaits(false);
             return created;
         }();
@@ -116,12 +116,12 @@ protected:
         engine::table() = {};
         engine::undoHistory() = {};
         engine::dealState() = {};
-        engine::controlState() = {};
-        engine::controlHooks() = {};
+        control::controlState() = {};
+        control::controlHooks() = {};
         play::gameEndHooks() = {};
-        engine::startupHooks() = {};
-        engine::startupState().CardSize = engine::kStandardCards;
-        engine::startupState().CommandLineGame = false;
+        control::startupHooks() = {};
+        control::startupState().CardSize = control::kStandardCards;
+        control::startupState().CommandLineGame = false;
         play::playState() = {};
         window->openWindow();
         window->setFrame({0, 0, 800, 600});
@@ -151,7 +151,7 @@ protected:
 
     static void openGame(int game) {
         engine::gameState().GameIndex = game;
-        engine::OpenGame();
+        control::OpenGame();
     }
 
     // Moves the top card of the first tableau pile to the first free cell, as a player could.

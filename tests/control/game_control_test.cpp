@@ -14,7 +14,7 @@
 namespace control_test {
 namespace {
 
-using engine::GameCommand;
+using control::GameCommand;
 
 constexpr std::int32_t kLargestGameNumber = std::numeric_limits<std::int32_t>::max();
 
@@ -69,7 +69,7 @@ TEST_F(GameControlTest, OpeningAGameDealsItInTheGameWindowInsteadOfTheSelectionW
 
 TEST_F(GameControlTest, WithoutTheStatusBarTheCaptionCarriesTheGameNumber) {
     player().Status = false;
-    engine::PlayNumber(164);
+    control::PlayNumber(164);
     EXPECT_EQ(window->caption(), "FreeCell (#164) [Nameless]  Score:  0");
 }
 
@@ -77,7 +77,7 @@ TEST_F(GameControlTest, TheGamesOptionsAreStoredOnClosingAndReadAtTheNextOpening
     player().Stats = false;  // options are kept even without statistics
     engine::gameState().AutoPlayOn = 0;
     engine::gameState().KingOnly = -1;
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
     const persist::GameRecord r = closedRecord();
     EXPECT_TRUE(r.SettingsSaved);
     EXPECT_FALSE(r.AutoPlay);
@@ -85,7 +85,7 @@ TEST_F(GameControlTest, TheGamesOptionsAreStoredOnClosingAndReadAtTheNextOpening
     EXPECT_EQ(r.BackgroundValue, -kFreeCell);  // as the backgrounds report it
 
     std::vector<std::pair<int, std::int32_t>> applied;
-    engine::controlHooks().ApplyBackground = [&](int game, std::int32_t value) { applied.emplace_back(game, value); };
+    control::controlHooks().ApplyBackground = [&](int game, std::int32_t value) { applied.emplace_back(game, value); };
     window->openWindow();
     openGame(kFreeCell);
     EXPECT_EQ(engine::gameState().AutoPlayOn, 0);
@@ -98,7 +98,7 @@ TEST_F(GameControlTest, TheGamesOptionsAreStoredOnClosingAndReadAtTheNextOpening
 }
 
 TEST_F(GameControlTest, WithoutStatisticsTheStatisticsCommandsAreDisabled) {
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
     player().Stats = false;
     openGame(kFreeCell);
     EXPECT_FALSE(window->isEnabled("mnuStatistics"));
@@ -106,13 +106,13 @@ TEST_F(GameControlTest, WithoutStatisticsTheStatisticsCommandsAreDisabled) {
 }
 
 TEST_F(GameControlTest, AGameThatCannotBeSetUpClosesAtOnce) {
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
     engine::catalogue().GameNames.push_back("Designed");
     openGame(17);
     EXPECT_FALSE(window->isShown());
     EXPECT_TRUE(selection.shown);
     EXPECT_EQ(persist::statisticsState().File, -1);
-    EXPECT_FALSE(engine::controlState().GameWindowOpen);
+    EXPECT_FALSE(control::controlState().GameWindowOpen);
     EXPECT_FALSE(screen.waitPointer());
 }
 
@@ -120,49 +120,49 @@ TEST_F(GameControlTest, NewGameAsksFirstWhenThePlayerWantsConfirmations) {
     makeMove();
     const auto before = piles();
     confirmWith(ports::Answer::No);
-    engine::RunGameCommand(GameCommand::NewGame);
+    control::RunGameCommand(GameCommand::NewGame);
     EXPECT_EQ(messages.shown, shownOnce("Are you sure you want a new game?", "Confirm New Game"));
     EXPECT_EQ(messages.icons, std::vector<ports::Icon>{ports::Icon::Question});
     EXPECT_EQ(piles(), before);
     EXPECT_EQ(engine::undoHistory().UndoList.size(), 1u);
 
     confirmWith(ports::Answer::Yes);
-    engine::RunGameCommand(GameCommand::NewGame);
+    control::RunGameCommand(GameCommand::NewGame);
     EXPECT_NE(piles(), before);
     EXPECT_TRUE(engine::undoHistory().UndoList.empty());
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
     EXPECT_EQ(closedRecord().Losses, 1);  // the abandoned game, not the untouched new one
 }
 
 TEST_F(GameControlTest, NewGameWithoutConfirmationStartsAtOnce) {
     const std::int32_t number = gameNumber();
-    engine::RunGameCommand(GameCommand::NewGame);
+    control::RunGameCommand(GameCommand::NewGame);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_NE(gameNumber(), number);
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
     EXPECT_EQ(closedRecord().Losses, 0);  // neither deal had a move
 }
 
 TEST_F(GameControlTest, PlayNumberDealsThatNumberAndCountsThePresentGameLost) {
     makeMove();
     confirmWith(ports::Answer::Yes);
-    engine::PlayNumber(164);
+    control::PlayNumber(164);
     EXPECT_EQ(messages.shown, shownOnce("Are you sure you want to end your present game and play #164?",
                                         "Confirm New Game"));
     EXPECT_EQ(gameNumber(), 164);
     EXPECT_FALSE(engine::dealState().UseGivenNumber);
     const auto deal164 = piles();
-    engine::PlayNumber(0);
+    control::PlayNumber(0);
     EXPECT_EQ(gameNumber(), 0);
-    engine::PlayNumber(164);
+    control::PlayNumber(164);
     EXPECT_EQ(piles(), deal164);
 
     messages.shown.clear();
-    engine::PlayNumber(-5);
+    control::PlayNumber(-5);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(gameNumber(), 164);
 
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
     const auto lost = history();
     ASSERT_EQ(lost.size(), 1u);
     EXPECT_FALSE(lost[0].Won);
@@ -181,9 +181,9 @@ TEST_F(GameControlTest, NextAndPreviousGameStopAtTheEndsOfTheNumbers) {
         {1, GameCommand::PreviousGame, 1},
     };
     for (const Case& c : cases) {
-        engine::PlayNumber(c.from);
+        control::PlayNumber(c.from);
         const auto before = piles();
-        engine::RunGameCommand(c.command);
+        control::RunGameCommand(c.command);
         EXPECT_EQ(gameNumber(), c.to) << c.from;
         if (c.from == c.to) {
             EXPECT_EQ(piles(), before) << c.from;
@@ -196,12 +196,12 @@ TEST_F(GameControlTest, CommandsWaitForTheDealButCloseDoesNot) {
     engine::gameState().Busy = true;
     for (const GameCommand command : {GameCommand::NewGame, GameCommand::NextGame, GameCommand::RestartGame,
                                       GameCommand::SelectGame}) {
-        engine::RunGameCommand(command);
+        control::RunGameCommand(command);
     }
     EXPECT_EQ(gameNumber(), number);
     EXPECT_EQ(selectGame.showings, 0);
     EXPECT_FALSE(engine::gameState().Restarted);
-    engine::RunGameCommand(GameCommand::Close);
+    control::RunGameCommand(GameCommand::Close);
     EXPECT_FALSE(window->isShown());
 }
 
@@ -210,26 +210,26 @@ TEST_F(GameControlTest, RestartDealsTheSameCardsAgainAndCountsAsPlayed) {
     const std::int32_t number = gameNumber();
     makeMove();
     confirmWith(ports::Answer::No);
-    engine::RunGameCommand(GameCommand::RestartGame);
+    control::RunGameCommand(GameCommand::RestartGame);
     EXPECT_EQ(messages.shown, shownOnce("Are you sure you want to restart this game?", "Confirm ReStart"));
     EXPECT_NE(piles(), dealt);
 
     player().Confirm = false;
-    engine::RunGameCommand(GameCommand::RestartGame);
+    control::RunGameCommand(GameCommand::RestartGame);
     EXPECT_EQ(piles(), dealt);
     EXPECT_EQ(gameNumber(), number);
     EXPECT_TRUE(engine::gameState().Restarted);
     EXPECT_TRUE(engine::undoHistory().UndoList.empty());
     EXPECT_FALSE(window->isEnabled("mnuUndo"));
 
-    engine::CloseGameWindow();  // no move since the restart
+    control::CloseGameWindow();  // no move since the restart
     EXPECT_EQ(closedRecord().Losses, 1);
 }
 
 TEST_F(GameControlTest, ClosingCountsAnUnwonGameLostAndBringsTheSelectionWindowBack) {
     makeMove();
     window->setFrame({100, 50, 900, 700});
-    engine::RunGameCommand(GameCommand::Close);
+    control::RunGameCommand(GameCommand::Close);
 
     EXPECT_FALSE(window->isShown());
     EXPECT_TRUE(selection.shown);
@@ -243,32 +243,32 @@ TEST_F(GameControlTest, ClosingCountsAnUnwonGameLostAndBringsTheSelectionWindowB
     ASSERT_EQ(history().size(), 1u);
     EXPECT_EQ(history()[0].GameNumber, gameNumber());
 
-    engine::RunGameCommand(GameCommand::Close);  // already closed
+    control::RunGameCommand(GameCommand::Close);  // already closed
     EXPECT_EQ(closedRecord().Losses, 1);
 }
 
 TEST_F(GameControlTest, ClosingTheWindowWhileTheFirstDealIsLaidOutReturnsToTheSelectionWindow) {
     const platform::Hooks before = platform::installHooks({});
     platform::Hooks closing = before;
-    closing.processPendingMessages = [] { engine::CloseGameWindow(); };
+    closing.processPendingMessages = [] { control::CloseGameWindow(); };
     platform::installHooks(closing);
     openGame(kFreeCell);
     platform::installHooks(before);
 
-    EXPECT_FALSE(engine::controlState().GameWindowOpen);
+    EXPECT_FALSE(control::controlState().GameWindowOpen);
     EXPECT_TRUE(selection.shown);
     EXPECT_EQ(closedRecord().Losses, 0);
     EXPECT_TRUE(history().empty());
 }
 
 TEST_F(GameControlTest, ClosingAnUntouchedOrWonGameCountsNothing) {
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
     EXPECT_EQ(closedRecord().Losses, 0);
 
     openGame(kFreeCell);
     makeMove();
     engine::gameState().GameOver = true;
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
     EXPECT_EQ(closedRecord().Losses, 0);
     EXPECT_TRUE(history().empty());
 }
@@ -277,16 +277,16 @@ TEST_F(GameControlTest, SelectGamePlaysTheNumberTypedAndCancelChangesNothing) {
     makeMove();
     const auto before = piles();
     selectGame.typed = {std::nullopt};
-    engine::RunGameCommand(GameCommand::SelectGame);
+    control::RunGameCommand(GameCommand::SelectGame);
     EXPECT_EQ(piles(), before);
 
     player().Confirm = true;  // Select Game asks nothing
     selectGame.typed = {"1234"};
-    engine::RunGameCommand(GameCommand::SelectGame);
+    control::RunGameCommand(GameCommand::SelectGame);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(gameNumber(), 1234);
     EXPECT_TRUE(engine::undoHistory().UndoList.empty());
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
     EXPECT_EQ(closedRecord().Losses, 1);
 }
 
@@ -295,7 +295,7 @@ TEST_F(GameControlTest, TheWonGameWindowComesBackWhenSelectGameIsCancelled) {
     selectGame.typed = {std::nullopt};
     wonGame.answers = {ports::WonGameResult::NewGame};
     const std::int32_t number = gameNumber();
-    engine::ActOnWonGameChoice(ports::WonGameResult::SelectGame);
+    control::ActOnWonGameChoice(ports::WonGameResult::SelectGame);
     EXPECT_EQ(selectGame.showings, 1);
     EXPECT_EQ(wonGame.showings, 1);
     EXPECT_NE(gameNumber(), number);
@@ -306,20 +306,20 @@ TEST_F(GameControlTest, TheWonGameChoices) {
     const auto dealt = piles();
     makeMove();
     engine::gameState().GameOver = true;
-    engine::ActOnWonGameChoice(ports::WonGameResult::Restart);
+    control::ActOnWonGameChoice(ports::WonGameResult::Restart);
     EXPECT_FALSE(engine::gameState().GameOver);
     EXPECT_TRUE(engine::gameState().Restarted);
     EXPECT_EQ(piles(), dealt);
 
     engine::gameState().GameOver = true;
     selectGame.typed = {"77"};
-    engine::ActOnWonGameChoice(ports::WonGameResult::SelectGame);
+    control::ActOnWonGameChoice(ports::WonGameResult::SelectGame);
     EXPECT_EQ(gameNumber(), 77);
 
     engine::gameState().GameOver = true;
     wonGame.answers = {ports::WonGameResult::Exit};
-    engine::ShowWonGame();
-    EXPECT_EQ(engine::controlState().CloseReason, engine::WindowCloseReason::GameEnded);
+    control::ShowWonGame();
+    EXPECT_EQ(control::controlState().CloseReason, control::WindowCloseReason::GameEnded);
     EXPECT_FALSE(window->isShown());
     EXPECT_TRUE(selection.shown);
     EXPECT_EQ(closedRecord().Losses, 0);
@@ -343,7 +343,7 @@ void sendTheLastCardHome() {
 }
 
 TEST_F(GameControlTest, AWinIsRecordedAndAnsweredByTheWonGameWindowAndARestartedDealMayBeWonAgain) {
-    play::gameEndHooks().AnswerWin = engine::ShowWonGame;
+    play::gameEndHooks().AnswerWin = control::ShowWonGame;
     const auto dealt = piles();
     oneCardFromAWin();
     wonGame.answers = {ports::WonGameResult::Restart};

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/deal.h"
-#include "engine/select_game_box.h"
+#include "control/select_game_box.h"
 
 namespace {
 
-using engine::SelectGameBox;
+using control::SelectGameBox;
 
 TEST(SelectGameBox, StartsWithTheCurrentNumberSelected) {
     const SelectGameBox box(164);

@@ -1,6 +1,6 @@
 // The score, counts and base card on the status bar, or the score in the caption without it.
 
-#include "engine/status_bar.h"
+#include "control/status_bar.h"
 
 #include <string>
 
@@ -23,25 +23,25 @@ protected:
             t.MovingCard = engine::TopCard(t.FirstTableau + n);
             engine::MoveOneCard(t.FirstFoundation + n % 4);
         }
-        engine::UpdateStatusTexts();
+        control::UpdateStatusTexts();
     }
 };
 
 TEST_F(StatusBarTest, WithoutTheStatusBarTheScoreFollowsTheCaptionsFirstColon) {
     player().Status = false;
     openGame(kFreeCell);
-    engine::PlayNumber(164);
+    control::PlayNumber(164);
     sendHome(3);
     EXPECT_EQ(window->caption(), "FreeCell (#164) [Nameless]  Score:  3");
     sendHome(1);
     EXPECT_EQ(window->caption(), "FreeCell (#164) [Nameless]  Score:  4");
 
     player().Vegas = true;
-    engine::UpdateStatusTexts();
+    control::UpdateStatusTexts();
     EXPECT_EQ(window->caption(), "FreeCell (#164) [Nameless]  Score:  $-32");
 
     player().Name = "Ann:Lee";  // the caption is cut at the name's colon
-    engine::PlayNumber(5);
+    control::PlayNumber(5);
     EXPECT_EQ(window->caption(), "FreeCell (#5) [Ann:  $-52");
 }
 
@@ -63,13 +63,13 @@ TEST_F(StatusBarTest, TheStatusBarShowsTheScoreTheStockAndTheRedealsLeft) {
     engine::DealRounds(t.StockPile, 1, t.WastePile, t.WastePile, engine::kFaceUp, false);
     t.RedealsAllowed = 3;
     t.RedealsUsed = 1;
-    engine::UpdateStatusTexts();
+    control::UpdateStatusTexts();
     EXPECT_EQ(window->statusPanel("Stock"), "Stock: 95   Waste: 1 ");
     EXPECT_EQ(window->statusPanel("ReDeals"), "ReDeals: 2 ");
     t.RedealsAllowed = -1;  // unlimited
     while (engine::TopCard(t.StockPile) != 0)
         engine::DealRounds(t.StockPile, 1, t.WastePile, t.WastePile, engine::kFaceUp, false);
-    engine::UpdateStatusTexts();
+    control::UpdateStatusTexts();
     EXPECT_EQ(window->statusPanel("Stock"), "  Waste: 96 ");
     EXPECT_EQ(window->statusPanel("ReDeals"), "");
 }
@@ -79,20 +79,20 @@ TEST_F(StatusBarTest, PenguinAndTowersNameTheirFoundationsBaseCard) {
     // A deal whose first card, the base, is a Queen.
     for (std::int32_t number = 1; engine::pile(engine::table().FirstFoundation).EmptyAccepts != kQueen; ++number) {
         ASSERT_LT(number, 200);
-        engine::PlayNumber(number);
+        control::PlayNumber(number);
     }
     EXPECT_EQ(window->statusPanel("BaseCard"), "Foundation Base Card: Queen  ");
 
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
     openGame(kTowers);
     const int base = engine::pile(engine::table().FirstFoundation).EmptyAccepts;
-    EXPECT_EQ(window->statusPanel("BaseCard"), "Foundation Base Card: " + engine::RankName(base) + "  ");
+    EXPECT_EQ(window->statusPanel("BaseCard"), "Foundation Base Card: " + control::RankName(base) + "  ");
 }
 
 TEST(RankName, NamesTheThirteenRanksOnly) {
     const std::pair<int, const char*> names[] = {{0, ""},      {1, "Ace"},    {2, "2"},     {10, "10"},
                                                  {11, "Jack"}, {12, "Queen"}, {13, "King"}, {14, ""}};
-    for (const auto& [rank, name] : names) EXPECT_EQ(engine::RankName(rank), name) << rank;
+    for (const auto& [rank, name] : names) EXPECT_EQ(control::RankName(rank), name) << rank;
 }
 
 }  // namespace

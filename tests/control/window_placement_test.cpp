@@ -47,7 +47,7 @@ TEST_F(WindowPlacementTest, TheStoredPlacementIsKeptWithinTheScreen) {
         for (const char* name : {"Left", "Top", "Width", "Height", "State"}) persist::DeleteRegistryValue("Game", name);
         store(c.stored);
         window->setFrame({0, 0, 800, 600});
-        engine::RestoreGameWindowPlacement();
+        control::RestoreGameWindowPlacement();
         EXPECT_EQ(window->frame(), c.frame) << c.what;
         EXPECT_EQ(window->windowState(), c.state) << c.what;
     }
@@ -55,14 +55,14 @@ TEST_F(WindowPlacementTest, TheStoredPlacementIsKeptWithinTheScreen) {
 
 TEST_F(WindowPlacementTest, IsStoredInTwipsAndComesBackTheSame) {
     window->setFrame({100, 50, 900, 700});
-    engine::SaveGameWindowPlacement();
+    control::SaveGameWindowPlacement();
     const std::map<std::string, std::string> expected = {{"Left", "1500"}, {"Top", "750"},  {"Width", "13500"},
                                                          {"Height", "10500"}, {"State", "0"},
                                                          {"Path", programFolder().string()}};
     for (const auto& [name, value] : expected) EXPECT_EQ(persist::ReadRegistryValue("Game", name), value) << name;
 
     window->setFrame({0, 0, 800, 600});
-    engine::RestoreGameWindowPlacement();
+    control::RestoreGameWindowPlacement();
     EXPECT_EQ(window->frame(), (WindowFrame{100, 50, 900, 700}));
     EXPECT_EQ(window->windowState(), WindowState::Normal);
 }
@@ -83,7 +83,7 @@ TEST_F(WindowPlacementTest, ASmallWindowGrowsToWhatItsGameNeeds) {
     for (const Case& c : cases) {
         engine::gameState().GameIndex = c.game;
         window->setFrame(c.before);
-        engine::EnsureWindowSize();
+        control::EnsureWindowSize();
         EXPECT_EQ(window->frame(), c.after) << c.game << " in " << c.before.width << " x " << c.before.height;
         EXPECT_EQ(window->innerWidth(), c.after.width);
     }

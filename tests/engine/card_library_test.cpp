@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/ports/message_box.h"
-#include "engine/startup.h"
+#include "control/startup.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(CardLibraryBindingDeathTest, AFailedInitialisationEndsTheProgramWithAMessag
         {
             PrintingMessageBox box;
             ports::installMessageBox(&box);
-            engine::InitialiseLibrary(0);  // no such window
+            control::InitialiseLibrary(0);  // no such window
         },
         ::testing::ExitedWithCode(1), "\\[Pellmara\\] There is a problem running the game\\.");
 }

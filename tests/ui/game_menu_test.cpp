@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/ports/screen.h"
+#include "control/ports/screen.h"
 #include "persist/registry_store.h"
 #include "tests/control/control_fixture.h"
 
@@ -69,7 +69,7 @@ TEST_F(GameMenuTest, ARandomGameOpensAnEntryOfTheCatalogue) {
     EXPECT_LE(game, 16);
     EXPECT_TRUE(window->isShown());
     EXPECT_FALSE(selection.shown);
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
 }
 
 TEST_F(GameMenuTest, ThePlacementIsKeptOnTheScreenAndNeverBelowTheSmallestSize) {

@@ -9,13 +9,13 @@
 #include <filesystem>
 
 #include "engine/deal.h"
-#include "engine/game_control.h"
+#include "control/game_control.h"
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
-#include "engine/ports/screen.h"
-#include "engine/ports/selection_window.h"
+#include "control/ports/screen.h"
+#include "control/ports/selection_window.h"
 #include "engine/program_folder.h"
-#include "engine/startup.h"
+#include "control/startup.h"
 #include "platform/hooks.h"
 #include "play/game_end.h"
 #include "play/play_state.h"
@@ -60,7 +60,7 @@ protected:
             platform::installHooks(hooks);
             // The library loads its default set by bare name from the program folder.
             fs::current_path(program_folder::executableFolder());
-            engine::InitialiseLibrary(created->handle());
+            control::InitialiseLibrary(created->handle());
             return created;
         }();
         (void)application;
@@ -75,14 +75,14 @@ protected:
         ports::installGameWindow(window);
         ports::installSelectionWindow(&selection);
         engine::gameState() = {};
-        engine::controlState() = {};
-        engine::startupState().CommandLineGame = false;
+        control::controlState() = {};
+        control::startupState().CommandLineGame = false;
         play::playState() = {};
         ASSERT_EQ(persist::UsePlayer("Nameless"), "");
     }
 
     void TearDown() override {
-        engine::CloseGameWindow();
+        control::CloseGameWindow();
         play::gameEndHooks() = {};
         ports::installSelectionWindow(nullptr);
         ports::installScreen(nullptr);
@@ -95,7 +95,7 @@ protected:
         engine::gameState().GameIndex = game;
         engine::dealState().GameNumber = number;
         engine::dealState().UseGivenNumber = true;
-        engine::OpenGame();
+        control::OpenGame();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 

@@ -238,7 +238,7 @@ TEST_F(GameWindowTest, HiddenBarsTakeNoRoomYetStillTellTheirHeights) {
 TEST_F(GameWindowTest, TheCloseBoxLeavesTheGameThroughGameControl) {
     window->close();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(engine::controlState().GameWindowOpen);
+    EXPECT_FALSE(control::controlState().GameWindowOpen);
     EXPECT_TRUE(selection.shown);
 }
 

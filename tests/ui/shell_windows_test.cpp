@@ -71,7 +71,7 @@ protected:
 // ---- Select Game ------------------------------------------------------------------------------
 
 TEST_F(ShellWindowTest, TheSelectGameBoxHoldsOnlyWholeNumbers) {
-    engine::SelectGameBox box(164);
+    control::SelectGameBox box(164);
     ui::SelectGameDialog dialog(box);
     dialog.show();
     QLineEdit* text = dialog.numberBox()->textBox();
@@ -110,7 +110,7 @@ TEST_F(ShellWindowTest, TheSelectGameBoxHoldsOnlyWholeNumbers) {
 }
 
 TEST_F(ShellWindowTest, ANegativeNumberIsNotPlayedAndTheWindowStaysOpen) {
-    engine::SelectGameBox box(164);
+    control::SelectGameBox box(164);
     ui::SelectGameDialog dialog(box);
     dialog.show();
     QLineEdit* text = dialog.numberBox()->textBox();
@@ -135,16 +135,16 @@ TEST_F(ShellWindowTest, SelectGameDealsTheNumberPlayedAndCancelKeepsTheGame) {
     const std::int32_t dealt = gameNumber();
 
     whenShown<ui::SelectGameDialog>([](ui::SelectGameDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
-    engine::RunGameCommand(engine::GameCommand::SelectGame);
+    control::RunGameCommand(control::GameCommand::SelectGame);
     EXPECT_EQ(gameNumber(), dealt);
 
     whenShown<ui::SelectGameDialog>([](ui::SelectGameDialog& d) {
         typeOver(d.numberBox()->textBox(), "11982");
         d.playButton()->click();
     });
-    engine::RunGameCommand(engine::GameCommand::SelectGame);
+    control::RunGameCommand(control::GameCommand::SelectGame);
     EXPECT_EQ(gameNumber(), 11982);
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
 }
 
 // ---- Won game -----------------------------------------------------------------------------------
@@ -168,7 +168,7 @@ TEST_F(ShellWindowTest, EachButtonOfTheWonGameWindowGivesItsChoice) {
     // ReStart is the cancel button.
     whenShown<ui::WonGameDialog>([](ui::WonGameDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
     EXPECT_EQ(wonGameWindow.show(), ports::WonGameResult::Restart);
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
 }
 
 TEST_F(ShellWindowTest, TheWonGameWindowPlaysTheNumberInItsBox) {
@@ -191,10 +191,10 @@ TEST_F(ShellWindowTest, TheWonGameWindowPlaysTheNumberInItsBox) {
 
     // Acting on the choice deals that number without asking.
     player().Confirm = true;
-    engine::ActOnWonGameChoice(ports::WonGameResult::NewGame);
+    control::ActOnWonGameChoice(ports::WonGameResult::NewGame);
     EXPECT_EQ(gameNumber(), 11982);
     EXPECT_TRUE(messages.shown.empty());
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
 }
 
 TEST_F(ShellWindowTest, CardsRainOnTheGameWindowWhileTheWonGameWindowIsOpen) {
@@ -211,7 +211,7 @@ TEST_F(ShellWindowTest, CardsRainOnTheGameWindowWhileTheWonGameWindowIsOpen) {
     for (int y = 0; y < pixels.height(); ++y)
         for (int x = 0; x < pixels.width(); ++x) painted += pixels.at(x, y) != kMarker;
     EXPECT_GT(painted, 0);
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
 }
 
 // ---- Game selection -------------------------------------------------------------------------------
@@ -236,7 +236,7 @@ protected:
 };
 
 TEST_F(SelectionWindowTest, AnEmptyCommandLineShowsTheSelectionWindow) {
-    engine::Main("");
+    control::Main("");
     EXPECT_TRUE(selectionWindow.isVisible());
     EXPECT_EQ(selectionWindow.windowTitle(), "Pellmara");
     EXPECT_FALSE(window->isShown());
@@ -264,7 +264,7 @@ TEST_F(SelectionWindowTest, AGameButtonOpensItsGameAndTheWindowComesBackAfterIt)
     // Opening a game stores where the window was.
     EXPECT_EQ(persist::ReadRegistryValue("Startup", "MenuWidth"), std::to_string(selectionWindow.width() * 15));
 
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
     EXPECT_TRUE(selectionWindow.isVisible());
 }
 
@@ -301,7 +301,7 @@ TEST_F(SelectionWindowTest, TheMenusCarryTheirCaptionsAndWhatIsNotThereYetIsDisa
     menuItem("&Game", "&Select Random Game")->trigger();
     EXPECT_TRUE(window->isShown());
     EXPECT_FALSE(selectionWindow.isVisible());
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
 }
 
 TEST_F(SelectionWindowTest, ThePlayerBoxMakesTheChosenPlayerCurrent) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/catalogue.h"
-#include "engine/ports/won_game_window.h"
+#include "control/ports/won_game_window.h"
 #include "persist/players.h"
 #include "tests/ui/game_window_fixture.h"
 
@@ -76,7 +76,7 @@ TEST_P(WinningPlayTest, IsWonWithTheMouseAlone) {
     ASSERT_TRUE(line.has_value()) << "no winning line found";
 
     // As the won-game window's choice to play the same deal again.
-    engine::ActOnWonGameChoice(ports::WonGameResult::Restart);
+    control::ActOnWonGameChoice(ports::WonGameResult::Restart);
     ASSERT_EQ(piles(), dealt);
     ASSERT_FALSE(engine::gameState().GameOver);
     int answered = 0;

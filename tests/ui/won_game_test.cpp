@@ -18,7 +18,7 @@ std::string isoDate(const persist::DateTime& d) {
 
 TEST(PlayNumberFromBox, MakesTheNumberTheNextDealOrDoesNothing) {
     engine::dealState() = {};
-    engine::SelectGameBox box(164);
+    control::SelectGameBox box(164);
     box.edit("-5");
     EXPECT_EQ(PlayNumberFromBox(box), std::nullopt);
     EXPECT_EQ(engine::dealState().GameNumber, 0);
@@ -71,7 +71,7 @@ TEST_F(WonGameTest, ShowsThePlayersStatisticsOfTheGameJustWon) {
     EXPECT_TRUE(won.History.rows()[0].AllCardsHome);
     EXPECT_EQ(won.History.rows()[1].GameNumber, 7);
     EXPECT_EQ(won.GameNumber, gameNumber());
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
 }
 
 TEST_F(WonGameTest, RandomCardsFallOnTheGameWindowBetweenItsBars) {
@@ -93,7 +93,7 @@ TEST_F(WonGameTest, RandomCardsFallOnTheGameWindowBetweenItsBars) {
     EXPECT_TRUE(untouchedRows(0, 31));  // the toolbar and the pixel below it
     EXPECT_TRUE(untouchedRows(pixels.height() - 21, pixels.height()));  // the status bar and the pixel above
     EXPECT_FALSE(untouchedRows(31, pixels.height() - 21));
-    engine::CloseGameWindow();
+    control::CloseGameWindow();
 }
 
 }  // namespace

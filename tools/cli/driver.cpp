@@ -10,13 +10,13 @@
 #include "engine/card_library.h"
 #include "engine/catalogue.h"
 #include "engine/deal.h"
-#include "engine/game_control.h"
+#include "control/game_control.h"
 #include "engine/game_state.h"
 #include "engine/messages.h"
 #include "engine/pile_table.h"
-#include "engine/ports/won_game_window.h"
+#include "control/ports/won_game_window.h"
 #include "engine/score.h"
-#include "engine/startup.h"
+#include "control/startup.h"
 #include "engine/undo_history.h"
 #include "persist/data_folder.h"
 #include "persist/players.h"
@@ -197,7 +197,7 @@ Driver::Driver(const Options& options)
     engine::CreateCatalogue();
     ui_logic::ResetBackgrounds();
     ui_logic::ConnectBackgroundsToStatistics();
-    engine::controlHooks().ApplyBackground = [this](int game, std::int32_t background) {
+    control::controlHooks().ApplyBackground = [this](int game, std::int32_t background) {
         ui_logic::SetGameBackground(game, background);
         ui_logic::ApplyBackground(window_.handle(), game, {});
     };
@@ -208,7 +208,7 @@ Driver::Driver(const Options& options)
 
 Driver::~Driver() {
     play::gameEndHooks() = {};
-    engine::controlHooks() = {};
+    control::controlHooks() = {};
     ports::installPictureLoader(nullptr);
     ports::installMessageBox(nullptr);
     ports::installScreen(nullptr);
@@ -243,10 +243,10 @@ Driver::Reply Driver::open(Arguments arguments) {
     const int index = catalogueNumber(arguments[0]);
     initialiseLibrary();
     // One game window at a time: the game before is left as closing its window leaves it.
-    if (engine::controlState().GameWindowOpen) engine::RunGameCommand(engine::GameCommand::Close);
+    if (control::controlState().GameWindowOpen) control::RunGameCommand(control::GameCommand::Close);
     engine::gameState().GameIndex = index;
-    engine::OpenGame();
-    if (!engine::controlState().GameWindowOpen)
+    control::OpenGame();
+    if (!control::controlState().GameWindowOpen)
         throw CommandError("this driver cannot set up \"" + engine::catalogue().GameNames[index] + "\"");
     dealt();
     return Reply::object();
@@ -260,9 +260,9 @@ Driver::Reply Driver::play(Arguments arguments) {
         // The won-game window's "&Play #" with the number typed in.
         engine::dealState().GameNumber = *number;
         engine::dealState().UseGivenNumber = true;
-        engine::ActOnWonGameChoice(ports::WonGameResult::NewGame);
+        control::ActOnWonGameChoice(ports::WonGameResult::NewGame);
     } else {
-        engine::PlayNumber(*number);
+        control::PlayNumber(*number);
     }
     dealt();
     return Reply::object();
@@ -270,8 +270,8 @@ Driver::Reply Driver::play(Arguments arguments) {
 
 Driver::Reply Driver::newGame(Arguments) {
     requireOpenGame();
-    if (engine::gameState().GameOver) engine::ActOnWonGameChoice(ports::WonGameResult::NewGame);
-    else engine::RunGameCommand(engine::GameCommand::NewGame);
+    if (engine::gameState().GameOver) control::ActOnWonGameChoice(ports::WonGameResult::NewGame);
+    else control::RunGameCommand(control::GameCommand::NewGame);
     dealt();
     return Reply::object();
 }
@@ -279,7 +279,7 @@ Driver::Reply Driver::newGame(Arguments) {
 Driver::Reply Driver::next(Arguments) {
     requireOpenGame();
     const std::int32_t before = engine::dealState().GameNumber;
-    engine::RunGameCommand(engine::GameCommand::NextGame);
+    control::RunGameCommand(control::GameCommand::NextGame);
     if (engine::dealState().GameNumber != before) dealt();
     return Reply::object();
 }
@@ -287,28 +287,28 @@ Driver::Reply Driver::next(Arguments) {
 Driver::Reply Driver::prev(Arguments) {
     requireOpenGame();
     const std::int32_t before = engine::dealState().GameNumber;
-    engine::RunGameCommand(engine::GameCommand::PreviousGame);
+    control::RunGameCommand(control::GameCommand::PreviousGame);
     if (engine::dealState().GameNumber != before) dealt();
     return Reply::object();
 }
 
 Driver::Reply Driver::restart(Arguments) {
     requireOpenGame();
-    if (engine::gameState().GameOver) engine::ActOnWonGameChoice(ports::WonGameResult::Restart);
-    else engine::RunGameCommand(engine::GameCommand::RestartGame);
+    if (engine::gameState().GameOver) control::ActOnWonGameChoice(ports::WonGameResult::Restart);
+    else control::RunGameCommand(control::GameCommand::RestartGame);
     dealt();
     return Reply::object();
 }
 
 Driver::Reply Driver::close(Arguments) {
     requireOpenGame();
-    if (engine::gameState().GameOver) engine::ActOnWonGameChoice(ports::WonGameResult::Exit);
-    else engine::RunGameCommand(engine::GameCommand::Close);
+    if (engine::gameState().GameOver) control::ActOnWonGameChoice(ports::WonGameResult::Exit);
+    else control::RunGameCommand(control::GameCommand::Close);
     return Reply::object();
 }
 
 Driver::Reply Driver::player(Arguments arguments) {
-    if (engine::controlState().GameWindowOpen) throw CommandError("close the game before choosing a player");
+    if (control::controlState().GameWindowOpen) throw CommandError("close the game before choosing a player");
     if (const std::string refusal = persist::UsePlayer(arguments[0].text); !refusal.empty())
         throw CommandError(refusal);
     return {{"player", persist::CurrentPlayer().Name}};
@@ -372,13 +372,13 @@ Driver::Reply Driver::click(Arguments arguments) {
 
 Driver::Reply Driver::hint(Arguments) {
     requireOpenGame();
-    return played([] { engine::RunGameCommand(engine::GameCommand::Hint); });
+    return played([] { control::RunGameCommand(control::GameCommand::Hint); });
 }
 
 Driver::Reply Driver::automove(Arguments) {
     requireOpenGame();
     if (!window_.isEnabled("mnuMove")) throw CommandError("AutoMove is offered only while autoplay is off");
-    return played([] { engine::RunGameCommand(engine::GameCommand::AutoMove); });
+    return played([] { control::RunGameCommand(control::GameCommand::AutoMove); });
 }
 
 Driver::Reply Driver::autoplay(Arguments arguments) {
@@ -386,31 +386,31 @@ Driver::Reply Driver::autoplay(Arguments arguments) {
     const bool on = switchedOn(arguments[0], "autoplay");
     if (!window_.isVisible("mnuAuto")) throw CommandError("this game has no AutoPlay option");
     return played([on] {
-        if (on != (engine::gameState().AutoPlayOn != 0)) engine::RunGameCommand(engine::GameCommand::AutoPlay);
+        if (on != (engine::gameState().AutoPlayOn != 0)) control::RunGameCommand(control::GameCommand::AutoPlay);
     });
 }
 
 Driver::Reply Driver::undo(Arguments) {
     requireOpenGame();
-    engine::RunGameCommand(engine::GameCommand::Undo);
+    control::RunGameCommand(control::GameCommand::Undo);
     return Reply::object();
 }
 
 Driver::Reply Driver::redo(Arguments) {
     requireOpenGame();
-    engine::RunGameCommand(engine::GameCommand::Redo);
+    control::RunGameCommand(control::GameCommand::Redo);
     return Reply::object();
 }
 
 Driver::Reply Driver::snapshot(Arguments) {
     requireOpenGame();
-    engine::RunGameCommand(engine::GameCommand::Snapshot);
+    control::RunGameCommand(control::GameCommand::Snapshot);
     return Reply::object();
 }
 
 Driver::Reply Driver::undosnap(Arguments) {
     requireOpenGame();
-    engine::RunGameCommand(engine::GameCommand::UndoToSnapshot);
+    control::RunGameCommand(control::GameCommand::UndoToSnapshot);
     return Reply::object();
 }
 
@@ -418,18 +418,18 @@ Driver::Reply Driver::kingonly(Arguments arguments) {
     requireOpenGame();
     const bool on = switchedOn(arguments[0], "kingonly");
     if (!window_.isVisible("mnuKing")) throw CommandError("this game has no King Only option");
-    if (on != (engine::gameState().KingOnly != 0)) engine::RunGameCommand(engine::GameCommand::KingOnly);
+    if (on != (engine::gameState().KingOnly != 0)) control::RunGameCommand(control::GameCommand::KingOnly);
     return Reply::object();
 }
 
 void Driver::requireOpenGame() const {
-    if (!engine::controlState().GameWindowOpen) throw CommandError("no game is open");
+    if (!control::controlState().GameWindowOpen) throw CommandError("no game is open");
 }
 
 void Driver::initialiseLibrary() {
     if (libraryReady_) return;
     if (cardlib::InitializeDeck(window_.handle()) == 0) throw CommandError(messages::kLibraryFailed);
-    engine::startupState().LibraryPending = false;
+    control::startupState().LibraryPending = false;
     libraryReady_ = true;
 }
 

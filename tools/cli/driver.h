@@ -20,7 +20,7 @@
 #include "engine/ports/game_window.h"
 #include "engine/ports/message_box.h"
 #include "engine/ports/picture_loader.h"
-#include "engine/ports/screen.h"
+#include "control/ports/screen.h"
 
 namespace cli {
 

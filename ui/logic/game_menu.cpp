@@ -8,10 +8,10 @@
 
 #include "engine/catalogue.h"
 #include "engine/deal.h"
-#include "engine/game_control.h"
+#include "control/game_control.h"
 #include "engine/game_state.h"
-#include "engine/ports/screen.h"
-#include "engine/startup.h"
+#include "control/ports/screen.h"
+#include "control/startup.h"
 #include "persist/registry_store.h"
 #include "persist/text.h"
 
@@ -19,8 +19,8 @@ namespace ui_logic {
 namespace {
 
 constexpr const char* kSection = "Startup";
-constexpr double kMinimumWidth = kMenuMinimumWidth * engine::kTwipsPerPixel;
-constexpr double kMinimumHeight = kMenuMinimumHeight * engine::kTwipsPerPixel;
+constexpr double kMinimumWidth = kMenuMinimumWidth * control::kTwipsPerPixel;
+constexpr double kMinimumHeight = kMenuMinimumHeight * control::kTwipsPerPixel;
 
 // A stored number of twips; nothing when it is missing or not a number.
 std::optional<double> storedTwips(const char* name) {
@@ -31,8 +31,8 @@ std::optional<double> storedTwips(const char* name) {
     return value;
 }
 
-double twips(int pixels) { return static_cast<double>(pixels) * engine::kTwipsPerPixel; }
-int pixels(double twips) { return static_cast<int>(engine::RoundEven(twips / engine::kTwipsPerPixel)); }
+double twips(int pixels) { return static_cast<double>(pixels) * control::kTwipsPerPixel; }
+int pixels(double twips) { return static_cast<int>(engine::RoundEven(twips / control::kTwipsPerPixel)); }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ std::vector<std::string> WizardGameNames() {
 
 void PlayCatalogueGame(int game) {
     engine::gameState().GameIndex = game;
-    engine::OpenGame();
+    control::OpenGame();
 }
 
 bool PlayWizardGame(std::string_view name) {
@@ -90,7 +90,7 @@ MenuPlacement PlaceGameMenuWindow(const ports::WindowFrame& current) {
 
 void WriteGameMenuSetting(const ports::WindowFrame& frame, ports::WindowState state) {
     if (state == ports::WindowState::Minimised) return;
-    const auto toTwips = [](int value) { return std::to_string(value * engine::kTwipsPerPixel); };
+    const auto toTwips = [](int value) { return std::to_string(value * control::kTwipsPerPixel); };
     persist::EditRegistry([&](persist::RegistryDocument& registry) {
         registry.write(kSection, "MenuLeft", toTwips(frame.left));
         registry.write(kSection, "MenuTop", toTwips(frame.top));

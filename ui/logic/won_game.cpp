@@ -5,7 +5,7 @@
 #include "engine/card_library.h"
 #include "engine/catalogue.h"
 #include "engine/deal.h"
-#include "engine/game_control.h"
+#include "control/game_control.h"
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
@@ -30,7 +30,7 @@ int randomFromOne(std::mt19937& generator, int last) {
 }  // namespace
 
 WonGameContent LoadWonGame(const ShortDateFormat& shortDate) {
-    const persist::Player& player = engine::CurrentPlayer();
+    const persist::Player& player = control::CurrentPlayer();
     const int game = engine::gameState().GameIndex;
     const persist::GameSummary summary = persist::SummaryValues(game);
     return {.Caption = "Congratulations, " + player.Name + "!",
@@ -41,7 +41,7 @@ WonGameContent LoadWonGame(const ShortDateFormat& shortDate) {
             .GameNumber = engine::dealState().GameNumber};
 }
 
-std::optional<ports::WonGameResult> PlayNumberFromBox(const engine::SelectGameBox& box) {
+std::optional<ports::WonGameResult> PlayNumberFromBox(const control::SelectGameBox& box) {
     const auto number = box.play();
     if (!number) return std::nullopt;
     engine::dealState().GameNumber = *number;

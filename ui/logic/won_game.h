@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ports/won_game_window.h"
-#include "engine/select_game_box.h"
+#include "control/ports/won_game_window.h"
+#include "control/select_game_box.h"
 #include "ui/logic/statistics_lists.h"
 
 namespace ui_logic {
@@ -28,7 +28,7 @@ WonGameContent LoadWonGame(const ShortDateFormat& shortDate);
 
 // "&Play #": the box's number becomes the game number of the next deal, and the choice is a new
 // game; nothing for a number that cannot be played.
-std::optional<ports::WonGameResult> PlayNumberFromBox(const engine::SelectGameBox& box);
+std::optional<ports::WonGameResult> PlayNumberFromBox(const control::SelectGameBox& box);
 
 // The game window's client area and what covers it, in pixels.
 struct CardArea {

@@ -1,4 +1,4 @@
-#include "engine/game_control.h"
+#include "control/game_control.h"
 
 #include <array>
 #include <limits>
@@ -12,12 +12,12 @@
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
 #include "engine/ports/message_box.h"
-#include "engine/ports/screen.h"
-#include "engine/ports/select_game_window.h"
-#include "engine/ports/selection_window.h"
-#include "engine/select_game_box.h"
-#include "engine/startup.h"
-#include "engine/status_bar.h"
+#include "control/ports/screen.h"
+#include "control/ports/select_game_window.h"
+#include "control/ports/selection_window.h"
+#include "control/select_game_box.h"
+#include "control/startup.h"
+#include "control/status_bar.h"
 #include "engine/undo_history.h"
 #include "persist/statistics.h"
 #include "play/autoplay.h"
@@ -27,7 +27,7 @@
 #include "play/play_state.h"
 #include "platform/graphics.h"
 
-namespace engine {
+namespace control {
 namespace {
 
 constexpr std::int32_t kLargestGameNumber = std::numeric_limits<std::int32_t>::max();
@@ -61,7 +61,7 @@ bool confirmed(const std::string& question, const char* title) {
 }
 
 persist::GameOptions currentOptions() {
-    const GameState& g = gameState();
+    const engine::GameState& g = engine::gameState();
     return {.AutoPlay = g.AutoPlayOn != 0,
             .KingOnly = g.KingOnly != 0,
             .RuleVariant = controlState().RuleVariant,
@@ -73,15 +73,15 @@ void clearWindow() { platform::clearWindow(ports::gameWindow().handle()); }
 // An empty table and history for the next deal.
 void emptyTable() {
     cardlib::SetDefaultValues();
-    table().RedealsUsed = 0;
-    NewPileTable();
-    ClearHistory();
+    engine::table().RedealsUsed = 0;
+    engine::NewPileTable();
+    engine::ClearHistory();
 }
 
 // The after-move step once a deal lies on the table, so that autoplay may start; it plays
 // nothing unless the player lets autoplay run at the start of a game.
 void afterDeal() {
-    GameState& g = gameState();
+    engine::GameState& g = engine::gameState();
     const std::int32_t autoPlay = g.AutoPlayOn;
     if (!CurrentPlayer().AutoPlayStart) g.AutoPlayOn = 0;
     play::AfterMove();
@@ -93,8 +93,8 @@ void afterDeal() {
 void showGameNumber() {
     ports::GameWindow& window = ports::gameWindow();
     const persist::Player& player = CurrentPlayer();
-    const std::string number = std::to_string(dealState().GameNumber);
-    std::string caption = catalogue().GameNames[static_cast<std::size_t>(gameState().GameIndex)];
+    const std::string number = std::to_string(engine::dealState().GameNumber);
+    std::string caption = engine::catalogue().GameNames[static_cast<std::size_t>(engine::gameState().GameIndex)];
     if (player.Status) window.setStatusPanel("GameNum", "Game #" + number + " ");
     else caption += " (#" + number + ")";
     SetGameCaption(caption + " [" + player.Name + "]");
@@ -103,7 +103,7 @@ void showGameNumber() {
 // The window's controls as the player's settings and the game's options want them at opening.
 void prepareControls() {
     ports::GameWindow& window = ports::gameWindow();
-    const GameState& g = gameState();
+    const engine::GameState& g = engine::gameState();
     const persist::Player& player = CurrentPlayer();
     for (const char* control : {"mnuStatistics", "cmdStatistics"}) window.setControlEnabled(control, player.Stats);
     if (window.isControlVisible("mnuAuto") && g.AutoPlayOn == 0) {
@@ -116,11 +116,11 @@ void prepareControls() {
 }
 
 void nextGame() {
-    if (dealState().GameNumber < kLargestGameNumber) PlayNumber(dealState().GameNumber + 1);
+    if (engine::dealState().GameNumber < kLargestGameNumber) PlayNumber(engine::dealState().GameNumber + 1);
 }
 
 void previousGame() {
-    if (dealState().GameNumber > 1) PlayNumber(dealState().GameNumber - 1);
+    if (engine::dealState().GameNumber > 1) PlayNumber(engine::dealState().GameNumber - 1);
 }
 
 struct CommandAction {
@@ -161,12 +161,13 @@ ControlHooks& controlHooks() {
 void OpenGame() {
     ports::GameWindow& window = ports::gameWindow();
     ports::SelectionWindow& selection = ports::selectionWindow();
-    GameState& g = gameState();
+    engine::GameState& g = engine::gameState();
     ControlState& c = controlState();
     selection.storePlacement();
     ports::screen().setWaitPointer(true);
 
     g.Busy = false;
+    play::playHooks().ShowStatus = UpdateStatusTexts;
     window.openWindow();
     c.GameWindowOpen = true;
     if (startupState().LibraryPending) InitialiseLibrary(window.handle());
@@ -179,17 +180,17 @@ void OpenGame() {
     g.RepaintSuppressed = true;
     g.GameOver = false;
     g.WonSignal = false;
-    undoHistory().SnapshotMark = -1;
-    table().RedealsAllowed = 0;
+    engine::undoHistory().SnapshotMark = -1;
+    engine::table().RedealsAllowed = 0;
 
     ChooseCardSize();
     // A game without a setup cannot be laid out, as on a screen too small for it.
-    if (!GameSetup()) c.ScreenOk = false;
+    if (!engine::GameSetup()) c.ScreenOk = false;
     LoadCardSet(window.handle());
     if (c.ScreenOk) {
         LoadGameOptions();
         SyncOptionMenus();
-        cardlib::SetOffSet(table().FaceUpStep);
+        cardlib::SetOffSet(engine::table().FaceUpStep);
         cardlib::SetCurrentBack(CurrentPlayer().CardBack);
         play::playState().DragState = play::DragKind::None;
         prepareControls();
@@ -205,10 +206,10 @@ void OpenGame() {
 }
 
 bool PlayGame(std::string_view name) {
-    const Catalogue& c = catalogue();
+    const engine::Catalogue& c = engine::catalogue();
     for (int game = 1; game <= c.GameCount(); ++game) {
         if (c.GameNames[static_cast<std::size_t>(game)] == name) {
-            gameState().GameIndex = game;
+            engine::gameState().GameIndex = game;
             OpenGame();
             return true;
         }
@@ -217,7 +218,7 @@ bool PlayGame(std::string_view name) {
 }
 
 void StartGame() {
-    GameState& g = gameState();
+    engine::GameState& g = engine::gameState();
     ports::GameWindow& window = ports::gameWindow();
     g.GameOver = false;
     EnsureWindowSize();
@@ -226,8 +227,8 @@ void StartGame() {
     emptyTable();
     g.Restarted = false;
     for (const char* control : {"mnuUndoSnap", "cmdUndoSnap"}) window.setControlEnabled(control, false);
-    StartDeal();
-    GameLayout();
+    engine::StartDeal();
+    engine::GameLayout();
     afterDeal();
     showGameNumber();
     UpdateStatusTexts();
@@ -247,35 +248,35 @@ void PlayNumber(std::int32_t n) {
     const std::string question = "Are you sure you want to end your present game and play #" + std::to_string(n) + "?";
     if (!confirmed(question, kConfirmNewGame)) return;
     persist::RecordLoss(play::PresentGame());
-    dealState().GameNumber = n;
-    dealState().UseGivenNumber = true;
+    engine::dealState().GameNumber = n;
+    engine::dealState().UseGivenNumber = true;
     StartGame();
 }
 
 void RestartGame(bool skipConfirm) {
     if (!skipConfirm && !confirmed("Are you sure you want to restart this game?", kConfirmRestart)) return;
-    GameState& g = gameState();
+    engine::GameState& g = engine::gameState();
     g.Busy = true;
     clearWindow();
     emptyTable();
     g.Restarted = true;
-    GameLayout();
+    engine::GameLayout();
     afterDeal();
 }
 
 bool ShowSelectGame() {
-    SelectGameBox box(dealState().GameNumber);
+    SelectGameBox box(engine::dealState().GameNumber);
     const auto number = ports::selectGameWindow().choose(box);
     if (!number || *number < 0) return false;
-    if (!gameState().GameOver) persist::RecordLoss(play::PresentGame());
-    dealState().GameNumber = *number;
-    dealState().UseGivenNumber = true;
+    if (!engine::gameState().GameOver) persist::RecordLoss(play::PresentGame());
+    engine::dealState().GameNumber = *number;
+    engine::dealState().UseGivenNumber = true;
     StartGame();
     return true;
 }
 
 void LoadGameOptions() {
-    GameState& g = gameState();
+    engine::GameState& g = engine::gameState();
     const persist::GameOptions stored = persist::ReadGameOptions(g.GameIndex, g.AutoPlayOn != 0, g.KingOnly != 0);
     if (controlHooks().ApplyBackground) controlHooks().ApplyBackground(g.GameIndex, stored.BackgroundValue);
     const std::int32_t method = g.GameMethods.OptionsMethod;
@@ -288,7 +289,7 @@ void LoadGameOptions() {
 
 void SyncOptionMenus() {
     ports::GameWindow& window = ports::gameWindow();
-    const GameState& g = gameState();
+    const engine::GameState& g = engine::gameState();
     if (window.isControlVisible("mnuAuto")) window.setControlChecked("mnuAuto", g.AutoPlayOn != 0);
     if (window.isControlVisible("mnuKing")) window.setControlChecked("mnuKing", g.KingOnly != 0);
 }
@@ -296,7 +297,7 @@ void SyncOptionMenus() {
 void RunGameCommand(GameCommand command) {
     for (const CommandAction& action : kCommands) {
         if (action.command != command) continue;
-        if (gameState().Busy && !action.whileBusy) return;
+        if (engine::gameState().Busy && !action.whileBusy) return;
         action.run();
         return;
     }
@@ -309,7 +310,7 @@ void ActOnWonGameChoice(ports::WonGameResult choice) {
                 NewGame(false, true);
                 return;
             case ports::WonGameResult::Restart:
-                gameState().GameOver = false;
+                engine::gameState().GameOver = false;
                 RestartGame(true);
                 return;
             case ports::WonGameResult::SelectGame:
@@ -343,13 +344,13 @@ void CloseGameWindow() {
     SaveGameWindowPlacement();
     // Until a game in progress can be kept for later, leaving it unwon counts as a loss; a deal
     // still being laid out has not been played.
-    if (!gameState().GameOver && !gameState().Busy) persist::RecordLoss(play::PresentGame());
-    persist::SaveGameSettings(0, gameState().GameIndex, currentOptions());
+    if (!engine::gameState().GameOver && !engine::gameState().Busy) persist::RecordLoss(play::PresentGame());
+    persist::SaveGameSettings(0, engine::gameState().GameIndex, currentOptions());
     persist::CloseStatsFile();
-    table().RedealsUsed = 0;
+    engine::table().RedealsUsed = 0;
     window.closeWindow();
     if (startupState().CommandLineGame) selection.closeWindow();
     else selection.showWindow();
 }
 
-}  // namespace engine
+}  // namespace control

@@ -1,4 +1,4 @@
-#include "engine/startup.h"
+#include "control/startup.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,12 +6,12 @@
 #include "engine/card_library.h"
 #include "engine/catalogue.h"
 #include "engine/deal.h"
-#include "engine/game_control.h"
+#include "control/game_control.h"
 #include "engine/game_state.h"
 #include "engine/messages.h"
 #include "engine/ports/message_box.h"
-#include "engine/ports/screen.h"
-#include "engine/ports/selection_window.h"
+#include "control/ports/screen.h"
+#include "control/ports/selection_window.h"
 #include "engine/ports/sound.h"
 #include "engine/program_folder.h"
 #include "persist/data_folder.h"
@@ -20,7 +20,7 @@
 #include "persist/statistics.h"
 #include "persist/text.h"
 
-namespace engine {
+namespace control {
 namespace {
 
 constexpr const char* kInvalidCommandLine = "Invalid Command Line Parameter, see help file.";
@@ -49,7 +49,7 @@ bool selectPlayerNamed(std::string_view name) {
 }
 
 std::optional<int> gameNamed(std::string_view name) {
-    const Catalogue& c = catalogue();
+    const engine::Catalogue& c = engine::catalogue();
     for (int game = 1; game <= c.GameCount(); ++game)
         if (persist::EqualsIgnoringCase(c.GameNames[static_cast<std::size_t>(game)], name)) return game;
     return std::nullopt;
@@ -69,7 +69,7 @@ StartupHooks& startupHooks() {
 
 void Main(std::string_view commandLine) {
     startupState() = StartupState{};
-    dealState().UseGivenNumber = false;
+    engine::dealState().UseGivenNumber = false;
     const std::filesystem::path folder = program_folder::ProgramFolder();
     // The card library loads its default set by bare name.
     std::error_code ignored;
@@ -81,7 +81,7 @@ void Main(std::string_view commandLine) {
 
     const StartupHooks& hooks = startupHooks();
     if (persist::TrimBlanks(commandLine).empty() && hooks.ShowSplash) hooks.ShowSplash();
-    CreateCatalogue();
+    engine::CreateCatalogue();
     persist::statisticsHooks().ResetBackgrounds();
     LoadSelectionWindow(commandLine);
     if (persist::ReadShowTips() && hooks.ShowTips) hooks.ShowTips();
@@ -95,7 +95,7 @@ void LoadSelectionWindow(std::string_view commandLine) {
     persist::CloseStatsFile();
     if (const auto game = HandleCommandLine(commandLine)) {
         startupState().CommandLineGame = true;
-        gameState().GameIndex = *game;
+        engine::gameState().GameIndex = *game;
         OpenGame();
         return;
     }
@@ -136,4 +136,4 @@ void RememberProgramFolder(std::string_view section) {
     if (persist::ReadRegistryValue(section, "Path") != folder) persist::WriteRegistryValue(section, "Path", folder);
 }
 
-}  // namespace engine
+}  // namespace control

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/ports/won_game_window.h"
+#include "control/ports/won_game_window.h"
 #include "persist/players.h"
 
-namespace engine {
+namespace control {
 
 // Why the game window closes.
 enum class WindowCloseReason {
@@ -99,4 +99,4 @@ void ShowWonGame();
 // ends when the command line opened the game.
 void CloseGameWindow();
 
-}  // namespace engine
+}  // namespace control

@@ -1,11 +1,11 @@
-#include "engine/select_game_box.h"
+#include "control/select_game_box.h"
 
 #include <limits>
 
 #include "engine/deal.h"
 #include "persist/text.h"
 
-namespace engine {
+namespace control {
 namespace {
 
 constexpr std::int32_t kLargestGameNumber = std::numeric_limits<std::int32_t>::max();
@@ -35,7 +35,7 @@ void SelectGameBox::decrease() {
     setNumber(!number || *number <= 1 ? kLargestGameNumber : *number - 1);
 }
 
-void SelectGameBox::random() { setNumber(RandomGameNumber().value_or(0)); }
+void SelectGameBox::random() { setNumber(engine::RandomGameNumber().value_or(0)); }
 
 std::optional<std::int32_t> SelectGameBox::play() const {
     const auto number = persist::ParseInteger(text_);
@@ -48,4 +48,4 @@ void SelectGameBox::setNumber(std::int32_t number) {
     selected_ = false;
 }
 
-}  // namespace engine
+}  // namespace control

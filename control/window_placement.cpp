@@ -9,12 +9,12 @@
 #include "engine/deal.h"
 #include "engine/game_state.h"
 #include "engine/ports/game_window.h"
-#include "engine/ports/screen.h"
-#include "engine/startup.h"
+#include "control/ports/screen.h"
+#include "control/startup.h"
 #include "persist/registry_store.h"
 #include "persist/text.h"
 
-namespace engine {
+namespace control {
 namespace {
 
 constexpr const char* kSection = "Game";
@@ -33,7 +33,7 @@ constexpr MinimumSize kMinimumSizes[] = {
     {780, 780, 590, 590},  // wide games
 };
 
-int centred(int screenSize, int size) { return static_cast<int>(RoundEven((screenSize - size) / 2.0)); }
+int centred(int screenSize, int size) { return static_cast<int>(engine::RoundEven((screenSize - size) / 2.0)); }
 
 // A stored number of twips; nothing when it is missing or not a number.
 std::optional<double> storedTwips(const char* name) {
@@ -44,7 +44,7 @@ std::optional<double> storedTwips(const char* name) {
     return value;
 }
 
-int toPixels(double twips) { return static_cast<int>(RoundEven(twips / kTwipsPerPixel)); }
+int toPixels(double twips) { return static_cast<int>(engine::RoundEven(twips / kTwipsPerPixel)); }
 std::string toTwips(int pixels) { return std::to_string(pixels * kTwipsPerPixel); }
 
 // The screen's size when the stored one reaches it; the stored one when it is larger than the
@@ -73,7 +73,7 @@ void EnsureWindowSize() {
     // The buffer holds what a dragged block covers, which is at most the screen's height.
     cardlib::SetBufferSize(window.handle(), kMoveBufferWidth, std::max(screen.usableHeight(), kMinimumMoveBufferHeight));
 
-    const MinimumSize& minimum = kMinimumSizes[WidthClass(gameState().GameIndex)];
+    const MinimumSize& minimum = kMinimumSizes[WidthClass(engine::gameState().GameIndex)];
     ports::WindowFrame frame = window.frame();
     const ports::WindowFrame before = frame;
     if (frame.width < minimum.width) {
@@ -116,4 +116,4 @@ void SaveGameWindowPlacement() {
     RememberProgramFolder(kSection);
 }
 
-}  // namespace engine
+}  // namespace control

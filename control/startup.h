@@ -11,7 +11,7 @@
 
 #include "platform/graphics.h"
 
-namespace engine {
+namespace control {
 
 // The card library's size index of a card set.
 enum CardSizeIndex : int { kStandardCards = 0, kSmallCards = 1, kLargeCards = 2 };
@@ -87,4 +87,4 @@ void SaveGameWindowPlacement();
 // Writes the program folder as the value "Path" of the registry section when it differs.
 void RememberProgramFolder(std::string_view section);
 
-}  // namespace engine
+}  // namespace control

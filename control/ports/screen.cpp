@@ -1,4 +1,4 @@
-#include "engine/ports/screen.h"
+#include "control/ports/screen.h"
 
 namespace ports {
 namespace {

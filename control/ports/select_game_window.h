@@ -1,11 +1,11 @@
 #pragma once
 // The Select Game window, modal over the game window, where the player types a game number.
-// What its number box accepts is engine::SelectGameBox; the window toolkit only shows it.
+// What its number box accepts is control::SelectGameBox; the window toolkit only shows it.
 
 #include <cstdint>
 #include <optional>
 
-namespace engine {
+namespace control {
 class SelectGameBox;
 }
 
@@ -16,7 +16,7 @@ public:
     virtual ~SelectGameWindow() = default;
     // Shows the window over the box until the player plays a number (box.play() gives one) or
     // cancels; returns the number played, nothing when cancelled.
-    virtual std::optional<std::int32_t> choose(engine::SelectGameBox& box) = 0;
+    virtual std::optional<std::int32_t> choose(control::SelectGameBox& box) = 0;
 };
 
 // The installed window; until one is installed, every choice is cancelled.

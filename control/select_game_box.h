@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace control {
 
 class SelectGameBox {
 public:
@@ -50,4 +50,4 @@ private:
     bool selected_ = true;
 };
 
-}  // namespace engine
+}  // namespace control

@@ -8,16 +8,16 @@
 
 #include "engine/card_library.h"
 #include "engine/deal.h"
-#include "engine/game_control.h"
+#include "control/game_control.h"
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
 #include "engine/ports/message_box.h"
-#include "engine/ports/screen.h"
+#include "control/ports/screen.h"
 #include "engine/program_folder.h"
-#include "engine/startup.h"
+#include "control/startup.h"
 #include "persist/players.h"
 
-namespace engine {
+namespace control {
 namespace {
 
 constexpr std::array kWideGames = {2, 7, 11, 14, 16};  // Sea Towers, Double FreeCell, Repair, Bastion, Milligan Cell
@@ -72,8 +72,8 @@ void loadPart(const std::function<std::int32_t(const char*)>& load, const std::s
 
 std::int32_t scaledStep(std::int32_t step, int size) {
     switch (size) {
-        case kSmallCards: return static_cast<std::int32_t>(RoundEven(step * 0.75));
-        case kLargeCards: return static_cast<std::int32_t>(RoundEven(step * 1.25));
+        case kSmallCards: return static_cast<std::int32_t>(engine::RoundEven(step * 0.75));
+        case kLargeCards: return static_cast<std::int32_t>(engine::RoundEven(step * 1.25));
         default: return step;
     }
 }
@@ -88,7 +88,7 @@ void ChooseCardSize() {
     const std::int32_t setting = CurrentPlayer().CardDeckSize;
     // A setting that is none of the four chooses automatically.
     const std::size_t choice = setting >= 0 && setting < 4 ? static_cast<std::size_t>(setting) : 0;
-    const auto widthClass = static_cast<std::size_t>(WidthClass(gameState().GameIndex));
+    const auto widthClass = static_cast<std::size_t>(WidthClass(engine::gameState().GameIndex));
     startupState().CardSize = kCardSizes[choice][widthClass][screenBand(ports::screen().width())];
 }
 
@@ -108,7 +108,7 @@ void LoadCardSet(platform::WindowHandle window, std::optional<int> size) {
     loadPart([&](const char* path) { return cardlib::LoadSymbols(window, path); }, file, defaultFile,
              "Could not load card symbols from ");
 
-    TableState& t = table();
+    engine::TableState& t = engine::table();
     t.CardWidth = cardlib::GetCardWidth();
     t.CardHeight = cardlib::GetCardHeight();
     persist::ApplyAnimationSpeed(0);
@@ -117,4 +117,4 @@ void LoadCardSet(platform::WindowHandle window, std::optional<int> size) {
     t.FaceUpStep = scaledStep(t.FaceUpStep, index);
 }
 
-}  // namespace engine
+}  // namespace control

@@ -1,4 +1,4 @@
-#include "engine/status_bar.h"
+#include "control/status_bar.h"
 
 #include <array>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "engine/score.h"
 #include "persist/players.h"
 
-namespace engine {
+namespace control {
 namespace {
 
 constexpr std::array<const char*, 2> kGamesWithBaseCard{"Penguin", "Towers"};
@@ -27,10 +27,10 @@ std::string withScore(std::string text, const std::string& score) {
     return text.substr(0, text.find(':') + 1) + "  " + score;
 }
 
-std::int32_t cardsOn(int p) { return p >= 1 && IsPile(p) ? pile(p).CardCount : 0; }
+std::int32_t cardsOn(int p) { return p >= 1 && engine::IsPile(p) ? engine::pile(p).CardCount : 0; }
 
 std::string stockText() {
-    const TableState& t = table();
+    const engine::TableState& t = engine::table();
     std::string text;
     if (const std::int32_t stock = cardsOn(t.StockPile); stock > 0) text = "Stock: " + std::to_string(stock) + " ";
     if (const std::int32_t waste = cardsOn(t.WastePile); waste > 0) text += "  Waste: " + std::to_string(waste) + " ";
@@ -38,21 +38,21 @@ std::string stockText() {
 }
 
 std::string redealsText() {
-    const TableState& t = table();
+    const engine::TableState& t = engine::table();
     if (t.RedealsAllowed < 1 || t.RedealsAllowed < t.RedealsUsed) return {};
     return "ReDeals: " + std::to_string(t.RedealsAllowed - t.RedealsUsed) + " ";
 }
 
 std::string baseCardText() {
-    const int game = gameState().GameIndex;
-    const Catalogue& c = catalogue();
+    const int game = engine::gameState().GameIndex;
+    const engine::Catalogue& c = engine::catalogue();
     if (game < 1 || game > c.GameCount()) return {};
     const std::string& name = c.GameNames[static_cast<std::size_t>(game)];
     bool named = false;
     for (const char* withBase : kGamesWithBaseCard) named = named || name == withBase;
-    const int foundation = table().FirstFoundation;
-    if (!named || foundation < 1 || !IsPile(foundation)) return {};
-    return "Foundation Base Card: " + RankName(pile(foundation).EmptyAccepts) + "  ";
+    const int foundation = engine::table().FirstFoundation;
+    if (!named || foundation < 1 || !engine::IsPile(foundation)) return {};
+    return "Foundation Base Card: " + RankName(engine::pile(foundation).EmptyAccepts) + "  ";
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void SetGameCaption(const std::string& text) {
 
 void UpdateStatusTexts() {
     const persist::Player& player = persist::CurrentPlayer();
-    const std::string score = player.Vegas ? "$" + std::to_string(VegasValue()) : std::to_string(GameScore());
+    const std::string score = player.Vegas ? "$" + std::to_string(engine::VegasValue()) : std::to_string(engine::GameScore());
     if (!player.Status) {
         SetGameCaption(withScore(caption(), score));
         return;
@@ -84,4 +84,4 @@ std::string RankName(int rank) {
     return {};
 }
 
-}  // namespace engine
+}  // namespace control

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace engine {
+namespace control {
 
 // Writes the game window's caption. The score is kept after its first colon, or after
 // "  Score:" when it has none.
@@ -18,4 +18,4 @@ void UpdateStatusTexts();
 // "Ace", "2" to "10", "Jack", "Queen", "King"; empty for anything else.
 std::string RankName(int rank);
 
-}  // namespace engine
+}  // namespace control

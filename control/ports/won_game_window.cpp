@@ -1,4 +1,4 @@
-#include "engine/ports/won_game_window.h"
+#include "control/ports/won_game_window.h"
 
 namespace ports {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/ports/select_game_window.h"
+#include "control/ports/select_game_window.h"
 
 namespace ports {
 namespace {
 
 class NoSelectGameWindow final : public SelectGameWindow {
 public:
-    std::optional<std::int32_t> choose(engine::SelectGameBox&) override { return std::nullopt; }
+    std::optional<std::int32_t> choose(control::SelectGameBox&) override { return std::nullopt; }
 };
 
 NoSelectGameWindow fallback;

@@ -1,4 +1,4 @@
-#include "engine/ports/selection_window.h"
+#include "control/ports/selection_window.h"
 
 namespace ports {
 namespace {
