@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/card_library.h"
@@ -9,12 +10,14 @@
 #include "engine/deal.h"
 #include "engine/game_state.h"
 #include "engine/games.h"
+#include "engine/messages.h"
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
 #include "engine/ports/message_box.h"
 #include "control/ports/screen.h"
 #include "control/ports/select_game_window.h"
 #include "control/ports/selection_window.h"
+#include "control/saved_games.h"
 #include "control/select_game_box.h"
 #include "control/startup.h"
 #include "control/status_bar.h"
@@ -115,6 +118,29 @@ void prepareControls() {
     window.setControlChecked("mnuSave", player.Saving);
 }
 
+// Deals the saved game's number again and replays its moves; false, with the table emptied again,
+// when they do not fit it. A window closed meanwhile stops it.
+bool resume(const persist::SavedGame& saved) {
+    engine::dealState().GameNumber = saved.GameNumber;
+    engine::dealState().UseGivenNumber = true;
+    engine::StartDeal();
+    engine::GameLayout();
+    // A window closed meanwhile has nothing more to deal.
+    if (!controlState().GameWindowOpen || ReplaySavedGame(saved) || !controlState().GameWindowOpen) return true;
+    clearWindow();
+    emptyTable();
+    return false;
+}
+
+// The file opened is not a saved game of this game: the window closes.
+void refuseSavedGame() {
+    const std::string& name = engine::catalogue().GameNames[static_cast<std::size_t>(engine::gameState().GameIndex)];
+    ports::messageBox().show("The game file opened is not a saved " + name + " game.", messages::kProgramTitle,
+                             ports::Buttons::Ok, ports::Icon::None);
+    engine::gameState().Busy = false;
+    CloseGameWindow();
+}
+
 void nextGame() {
     if (engine::dealState().GameNumber < kLargestGameNumber) PlayNumber(engine::dealState().GameNumber + 1);
 }
@@ -144,6 +170,9 @@ const CommandAction kCommands[] = {
     {GameCommand::AutoPlay, false, play::AutoPlayCommand},
     {GameCommand::Hint, false, play::HintMove},
     {GameCommand::KingOnly, false, play::KingOnlyCommand},
+    {GameCommand::GameSaving, false, GameSavingCommand},
+    {GameCommand::SaveAs, false, SaveAsCommand},
+    {GameCommand::OpenGame, false, OpenGameCommand},
 };
 
 }  // namespace
@@ -217,9 +246,15 @@ bool PlayGame(std::string_view name) {
     return false;
 }
 
-void StartGame() {
+void StartGame(bool openSaved, const std::string& fileName) {
     engine::GameState& g = engine::gameState();
     ports::GameWindow& window = ports::gameWindow();
+    // A file that is no saved game of this one is refused before the game in progress is touched.
+    std::optional<persist::SavedGame> saved;
+    if (openSaved && !(saved = LoadSavedGame(true, fileName))) return refuseSavedGame();
+    const persist::SavedGame present = PresentSavedGame();
+    const bool presentOver = g.GameOver;
+
     g.GameOver = false;
     EnsureWindowSize();
     g.Busy = true;
@@ -227,8 +262,22 @@ void StartGame() {
     emptyTable();
     g.Restarted = false;
     for (const char* control : {"mnuUndoSnap", "cmdUndoSnap"}) window.setControlEnabled(control, false);
-    engine::StartDeal();
-    engine::GameLayout();
+    if (!openSaved && CurrentPlayer().Saving) saved = LoadSavedGame(false);
+    if (!saved || !resume(*saved)) {
+        if (openSaved) {
+            // The game in progress comes back before the window closes, and is kept or counted there.
+            resume(present);
+            g.GameOver = presentOver;
+            return refuseSavedGame();
+        }
+        engine::StartDeal();
+        engine::GameLayout();
+    }
+    // The player may close the window while the cards are laid out: the deal was not played.
+    if (!controlState().GameWindowOpen) {
+        g.Busy = false;
+        return;
+    }
     afterDeal();
     showGameNumber();
     UpdateStatusTexts();
@@ -240,16 +289,18 @@ void NewGame(bool recordLoss, bool skipConfirm) {
     if (!skipConfirm && !confirmed("Are you sure you want a new game?", kConfirmNewGame)) return;
     if (recordLoss) persist::RecordLoss(play::PresentGame());
     persist::ApplyAnimationSpeed(0);
+    DeleteSavedGame();
     StartGame();
 }
 
-void PlayNumber(std::int32_t n) {
+void PlayNumber(std::int32_t n, bool skipConfirm) {
     if (n < 0) return;
     const std::string question = "Are you sure you want to end your present game and play #" + std::to_string(n) + "?";
-    if (!confirmed(question, kConfirmNewGame)) return;
+    if (!skipConfirm && !confirmed(question, kConfirmNewGame)) return;
     persist::RecordLoss(play::PresentGame());
     engine::dealState().GameNumber = n;
     engine::dealState().UseGivenNumber = true;
+    DeleteSavedGame();
     StartGame();
 }
 
@@ -271,6 +322,7 @@ bool ShowSelectGame() {
     if (!engine::gameState().GameOver) persist::RecordLoss(play::PresentGame());
     engine::dealState().GameNumber = *number;
     engine::dealState().UseGivenNumber = true;
+    DeleteSavedGame();
     StartGame();
     return true;
 }
@@ -342,9 +394,11 @@ void CloseGameWindow() {
         return;
     }
     SaveGameWindowPlacement();
-    // Until a game in progress can be kept for later, leaving it unwon counts as a loss; a deal
-    // still being laid out has not been played.
-    if (!engine::gameState().GameOver && !engine::gameState().Busy) persist::RecordLoss(play::PresentGame());
+    // A deal still being laid out or replayed has not been played: nothing of it is kept.
+    if (!engine::gameState().Busy) {
+        if (CurrentPlayer().Saving) KeepOrDropSavedGame(c.CloseReason == WindowCloseReason::GameEnded);
+        else if (!engine::gameState().GameOver) persist::RecordLoss(play::PresentGame());
+    }
     persist::SaveGameSettings(0, engine::gameState().GameIndex, currentOptions());
     persist::CloseStatsFile();
     engine::table().RedealsUsed = 0;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string>
 #include <string_view>
 
 #include "control/ports/won_game_window.h"
@@ -46,15 +48,17 @@ void OpenGame();
 // Opens the catalogue's game of exactly that name; false, doing nothing, when there is none.
 bool PlayGame(std::string_view name);
 
-// Starts a deal in the open game window: GameNumber when UseGivenNumber is set, else a new
-// random number.
-void StartGame();
+// Starts a deal in the open game window: with openSaved the saved game in `fileName` (a file
+// that is not one of this game closes the window, the game in progress kept as on leaving);
+// else the player's automatic saved game of this game when he saves games and has one; else
+// GameNumber when UseGivenNumber is set, else a new random number.
+void StartGame(bool openSaved = false, const std::string& fileName = {});
 // The New Game command: asks first when the player wants confirmations (unless skipConfirm),
 // and with recordLoss counts the present game as lost.
 void NewGame(bool recordLoss = false, bool skipConfirm = false);
 // Ends the present game, as lost, and deals game number n (0 and up), after confirmation when
-// the player wants it.
-void PlayNumber(std::int32_t n);
+// the player wants it (unless skipConfirm).
+void PlayNumber(std::int32_t n, bool skipConfirm = false);
 // Deals the same cards again, after confirmation when the player wants it (unless
 // skipConfirm). The restarted deal counts as played even without moves.
 void RestartGame(bool skipConfirm = false);
@@ -82,6 +86,9 @@ enum class GameCommand {
     AutoPlay,  // the AutoPlay menu item
     Hint,  // Ctrl+H
     KingOnly,
+    GameSaving,  // the "Game Saving" menu item
+    SaveAs,  // F7
+    OpenGame,  // F5
 };
 
 // A command of the game window's menu or toolbar; nothing while a deal is laid out (Busy),

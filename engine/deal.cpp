@@ -77,8 +77,7 @@ void ShuffleDeck() {
     DealState& s = dealState();
     const int size = s.DeckSize;
     s.Deck.assign(static_cast<std::size_t>(size) + 1, 0);
-    // Codes 105 to 113 are not playing cards: the third and fourth decks start at 114.
-    for (int i = 1; i <= size; ++i) s.Deck[i] = i <= 104 ? i : i + 9;
+    for (int i = 1; i <= size; ++i) s.Deck[i] = DeckCardCode(i);
     for (int pass = 0; pass < 10; ++pass) {
         for (int j = 1; j <= size; ++j) {
             const auto a = static_cast<int>(std::floor(static_cast<double>(NextUniform()) * size + 1.0));

@@ -35,6 +35,14 @@ float NextUniform();
 // Empty when the draw was exactly 1.0, which gives no valid number.
 std::optional<std::int32_t> RandomGameNumber();
 
+// The code of the card at a position 1 to 208 of an unshuffled deck: codes 105 to 113 are not
+// playing cards, so the third and fourth decks start at 114.
+constexpr std::int32_t DeckCardCode(int position) { return position <= 104 ? position : position + 9; }
+// Whether a code is a card of a deck of that size.
+constexpr bool IsDeckCard(std::int32_t code, int deckSize) {
+    return code >= 1 && (code <= 104 ? code <= deckSize : code >= 114 && code - 9 <= deckSize);
+}
+
 void StartDeal();
 void ShuffleDeck();
 void ClassicDeal();

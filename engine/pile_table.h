@@ -44,6 +44,9 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+// The redeals of a designed game that allows any number of them.
+inline constexpr std::int32_t kUnlimitedRedeals = -1;
+
 struct TableState {
     std::vector<Pile> PileTable;  // PileTable[1..PileCount]; index 0 unused
     std::int32_t PileCount = 0;
@@ -58,7 +61,7 @@ struct TableState {
     std::int32_t WastePile = 0;
     std::int32_t ReservePile = 0;
     std::int32_t RedealsUsed = 0;
-    std::int32_t RedealsAllowed = 0;
+    std::int32_t RedealsAllowed = 0;  // kUnlimitedRedeals for no limit
     std::int32_t LayoutColumns = 0;
     std::int32_t CardWidth = 0;
     std::int32_t CardHeight = 0;

@@ -114,4 +114,8 @@ std::string HistoryFile(std::string_view player, std::string_view game) { return
 
 std::string SavedGameFile(std::string_view game, std::string_view player) { return dataFile({game, player}, ".krv"); }
 
+std::string ProposedSaveFile(std::string_view game, std::int32_t gameNumber) {
+    return dataFile({game, std::to_string(gameNumber)}, ".krv");
+}
+
 }  // namespace persist

@@ -2,6 +2,7 @@
 // Where the player's data lives, and the names of the files in it. Paths are text joined with
 // "/"; a folder returned with its separator ends in "/".
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,7 @@ std::string StatisticsFile(std::string_view player);
 std::string HistoryFile(std::string_view player, std::string_view game);
 // The game in progress of one game for one player: game + "_" + player + ".krv".
 std::string SavedGameFile(std::string_view game, std::string_view player);
+// The name proposed for a game saved by hand: game + "_" + game number + ".krv".
+std::string ProposedSaveFile(std::string_view game, std::int32_t gameNumber);
 
 }  // namespace persist

@@ -15,6 +15,7 @@
 #include "persist/file_io.h"
 #include "persist/ini_file.h"
 #include "persist/registry_store.h"
+#include "persist/saved_games.h"
 #include "persist/statistics.h"
 #include "persist/text.h"
 
@@ -193,11 +194,7 @@ bool belongsToAnotherPlayer(const std::string& file, const std::string& name) {
 void deletePlayerFiles(int number, const std::string& name) {
     if (!IsFileNamePart(name)) return;  // no file was ever named after him
     std::error_code error;  // files that are not there are already gone
-    OpenStatsFile(number);
-    for (int game = 1; game <= engine::catalogue().GameCount(); ++game) {
-        if (ReadGameRecord(game).HasSavedGame)
-            std::filesystem::remove(SavedGameFile(engine::catalogue().GameNames[static_cast<std::size_t>(game)], name), error);
-    }
+    DeleteAllSavedGames(number);
     CloseStatsFile();
     std::filesystem::remove(StatisticsFile(name), error);
     for (const auto& [prefix, suffix] : playerFiles(name)) {

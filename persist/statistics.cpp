@@ -31,13 +31,6 @@ bool isGame(int game) { return game >= 1 && game <= engine::catalogue().GameCoun
 const std::string& gameName(int game) { return engine::catalogue().GameNames[static_cast<std::size_t>(game)]; }
 const std::string& playerName(int player) { return playerState().player(player).Name; }
 
-// Makes the player's file the open one, unless it already is.
-bool useStatsFileOf(int player) {
-    const auto& s = statisticsState();
-    if (s.File < 0 || s.Path != StatisticsFile(playerName(player))) OpenStatsFile(player);
-    return s.File >= 0;
-}
-
 off_t offsetOf(int game) { return static_cast<off_t>(game - 1) * static_cast<off_t>(kGameRecordSize); }
 
 // Missing bytes, beyond the end of the file, read as zeros.
@@ -110,7 +103,7 @@ void record(const PlayedGame& game, int player, bool won) {
     // The history first: a rebuild trusts it, so an end between the two must leave it complete.
     AppendHistoryLine(HistoryFile(playerName(p), gameName(game.Game)),
                       {game.GameNumber, game.Score, statisticsHooks().Now(), won});
-    if (useStatsFileOf(p))
+    if (UseStatsFileOf(p))
         UpdateGameRecord(game.Game, [&](GameRecord& r) { addResult(r, won, game.Score, GameDeckSize(game.Game)); });
 }
 
@@ -181,6 +174,14 @@ void OpenStatsFile(int player, bool checkLayout) {
     if (checkLayout) UpgradeRecordLayout();
 }
 
+bool UseStatsFileOf(int player) {
+    const int p = resolvePlayer(player);
+    if (!p) return false;
+    const auto& s = statisticsState();
+    if (s.File < 0 || s.Path != StatisticsFile(playerName(p))) OpenStatsFile(p);
+    return s.File >= 0;
+}
+
 void CloseStatsFile() {
     auto& s = statisticsState();
     if (s.File >= 0) ::close(s.File);
@@ -242,7 +243,7 @@ GameOptions ReadGameOptions(int game, bool defaultAutoPlay, bool defaultKingOnly
 
 void SaveGameSettings(int player, int game, const GameOptions& current) {
     const int p = resolvePlayer(player);
-    if (!p || !isGame(game) || !useStatsFileOf(p)) return;
+    if (!p || !isGame(game) || !UseStatsFileOf(p)) return;
     UpdateGameRecord(game, [&](GameRecord& r) {
         r.SettingsSaved = true;
         r.AutoPlay = current.AutoPlay;
@@ -317,7 +318,7 @@ void ClearGameStatistics(int game) {
 
 GameSummary SummaryValues(int game) {
     const int p = resolvePlayer(0);
-    if (!p || !isGame(game) || !useStatsFileOf(p)) return {};
+    if (!p || !isGame(game) || !UseStatsFileOf(p)) return {};
     const bool vegas = playerState().player(p).Vegas;
     const int deckSize = GameDeckSize(game);
     auto summary = summarise(ReadGameRecord(game), vegas, deckSize);

@@ -41,6 +41,8 @@ StatisticsHooks& statisticsHooks();
 // checkLayout, moves the records of an earlier layout into place (UpgradeRecordLayout).
 void OpenStatsFile(int player, bool checkLayout = false);
 void CloseStatsFile();
+// Makes the player's file the open one, unless it already is; false when it cannot be opened.
+bool UseStatsFileOf(int player);
 // A fresh record for every game of the catalogue. An existing file is kept: a player may share
 // his name, and so his files, with another.
 void CreateStatsFile(int player);

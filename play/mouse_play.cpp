@@ -20,9 +20,6 @@ namespace {
 
 using engine::table;
 
-// The redeal option of a designed game that allows any number of redeals.
-constexpr std::int32_t kUnlimitedRedeals = -1;
-
 bool busy() { return engine::gameState().Busy; }
 platform::WindowHandle window() { return ports::gameWindow().handle(); }
 bool menuEnabled(const char* item) { return ports::gameWindow().isControlEnabled(item); }
@@ -123,7 +120,7 @@ void redeal() {
     engine::TableState& t = table();
     // Turning over nothing would use up a redeal for nothing.
     if (engine::pile(t.WastePile).CardCount == 0) return;
-    if (t.RedealsAllowed != kUnlimitedRedeals && t.RedealsUsed >= t.RedealsAllowed) return;
+    if (t.RedealsAllowed != engine::kUnlimitedRedeals && t.RedealsUsed >= t.RedealsAllowed) return;
     if (++t.RedealsUsed == t.RedealsAllowed) {
         engine::pile(t.StockPile).EmptyMark = 1;  // no more redeals
         engine::PaintPileMarks(t.StockPile, t.StockPile);

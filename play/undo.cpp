@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -81,18 +83,25 @@ void useRedealAgain(const MoveRecord& entry) {
 // reversed entry to the redo list; redo reads the redo list and records each entry again.
 // Both lists keep a step's entries in the same order, so a step read from either list is
 // walked the same way: its header on top, the entries it ties together below it.
+//
+// Redo checks every entry against the table before it acts, since a redo list may come from
+// outside (a saved game): an entry whose cards do not lie where it says is not carried out, and
+// the step is then reported as not fitting the table.
 class Steps {
 public:
     explicit Steps(Direction direction)
         : direction_(direction),
           list_(direction == Direction::Back ? engine::undoHistory().UndoList : engine::undoHistory().RedoList) {}
 
+    bool fitted() const { return fits_; }
+
     // Carries out the step whose newest entry is list_[i]; the number of entries it took.
     int run(int i, Placement single, int depth = 0) {
         const MoveRecord entry = list_[static_cast<std::size_t>(i)];
         switch (entry.Kind) {
             case engine::kCardMove:
-                relocate(entry.Card, destination(entry), entry.Flip != 0, single);
+                if (fits(!again() || liesOn(entry.Card, entry.FromPile)))
+                    relocate(entry.Card, destination(entry), entry.Flip != 0, single);
                 emit(entry);
                 return 1;
             case engine::kBlockMove: return block(i, entry);
@@ -113,6 +122,16 @@ public:
     }
 
 private:
+    bool again() const { return direction_ == Direction::Again; }
+
+    // Notes a check that failed; true when it held.
+    bool fits(bool holds) {
+        fits_ = fits_ && holds;
+        return holds;
+    }
+
+    static bool liesOn(int card, int p) { return isTopCard(card) && cardlib::GetUser2(card) == p; }
+
     int destination(const MoveRecord& entry) const {
         return direction_ == Direction::Back ? entry.FromPile : entry.ToPile;
     }
@@ -129,11 +148,13 @@ private:
         const auto first = list_.begin() + (i - count);
         const std::vector<MoveRecord> cards(first, first + count);
         const int dest = destination(header);
+        const auto liftable = [&](int card) { return again() ? liesOn(card, header.FromPile) : isTopCard(card); };
         int lifted = 0;
-        while (lifted < count && engine::IsPile(dest) && isTopCard(cards[lifted].Card)) {
+        while (lifted < count && engine::IsPile(dest) && liftable(cards[lifted].Card)) {
             engine::TakeCard(cards[lifted].Card, cards[lifted].Animate != 0);
             ++lifted;
         }
+        fits(lifted == count || !again());
         for (int k = lifted - 1; k >= 0; --k) {
             const MoveRecord& card = cards[k];
             prepare(card.Card, card.Flip != 0, card.Animate != 0);
@@ -145,6 +166,10 @@ private:
     }
 
     void turnUp(const MoveRecord& entry) {
+        if (again() && !fits(liesOn(entry.Card, entry.FromPile) && cardlib::GetCardStatus(entry.Card) == 0)) {
+            emit(entry);
+            return;
+        }
         if (engine::IsPile(entry.FromPile)) {
             const bool back = direction_ == Direction::Back;
             engine::Pile& pile = engine::pile(entry.FromPile);
@@ -161,7 +186,7 @@ private:
     void turnOver(const MoveRecord& entry) {
         const bool move = entry.FromPile != entry.ToPile && engine::IsPile(entry.FromPile) && engine::IsPile(entry.ToPile);
         if (direction_ == Direction::Again) {
-            if (!move) return;
+            if (!fits(move && turnsOverWhatLies(entry))) return;
             if (entry.Kind == engine::kTurnOver) {
                 engine::TurnOverCards(entry.Card, entry.FromPile, entry.ToPile);
             } else {
@@ -174,6 +199,16 @@ private:
         for (int n = 0; n < cards; ++n) relocate(engine::TopCard(entry.ToPile), entry.FromPile, true, Placement::Glide);
         PushRedo(entry);
         if (entry.Kind == engine::kTurnOverAll) giveRedealBack(entry);
+    }
+
+    // The cards an entry turns over lie on its source, and a redeal is still allowed.
+    static bool turnsOverWhatLies(const MoveRecord& entry) {
+        const engine::TableState& t = engine::table();
+        const std::int32_t lying = engine::pile(entry.FromPile).CardCount;
+        if (entry.Kind == engine::kTurnOver) return entry.Card >= 0 && entry.Card <= lying;
+        const bool redealLeft = entry.ToPile != t.StockPile || t.RedealsAllowed == engine::kUnlimitedRedeals ||
+                                t.RedealsUsed < t.RedealsAllowed;
+        return entry.Card == lying && redealLeft;
     }
 
     // The header keeps the face of the card nearest to it, as it was before: the newest card
@@ -196,7 +231,45 @@ private:
 
     Direction direction_;
     const std::vector<MoveRecord>& list_;
+    bool fits_ = true;
 };
+
+// Appends the entries of the step whose newest entry is list[i] as undoing it hands them to the
+// redo list, walking the step as Steps::run does; the number of entries it takes, or 0 when a
+// count does not fit the records before it, a block or deal ties anything but card moves, or a
+// block's cards do not go where the block goes.
+int appendForRedo(const std::vector<MoveRecord>& list, int i, int depth, std::vector<MoveRecord>& redo) {
+    const MoveRecord& entry = list[static_cast<std::size_t>(i)];
+    const bool grouped = entry.Kind == engine::kBlockMove ||
+                         (depth < kMaxNesting && (entry.Kind == engine::kDealRounds || entry.Kind == engine::kFillEmpty));
+    if (!grouped) {
+        redo.push_back(entry);
+        return 1;
+    }
+    if (entry.Card < 0 || entry.Card > i) return 0;
+    const auto cardMove = [&](int k) { return list[static_cast<std::size_t>(k)].Kind == engine::kCardMove; };
+    if (entry.Kind == engine::kBlockMove) {
+        // A block's cards keep their order, and go where the block goes.
+        for (int k = i - entry.Card; k < i; ++k) {
+            const MoveRecord& card = list[static_cast<std::size_t>(k)];
+            if (!cardMove(k) || card.FromPile != entry.FromPile || card.ToPile != entry.ToPile) return 0;
+            redo.push_back(card);
+        }
+    } else {
+        // The steps a deal or fill ties together, nearest first.
+        int below = i - 1;
+        for (int step = 0; step < entry.Card; ++step) {
+            if (below < 0 || (entry.Kind == engine::kDealRounds && !cardMove(below))) return 0;
+            const int taken = appendForRedo(list, below, depth + 1, redo);
+            if (taken == 0) return 0;
+            below -= taken;
+        }
+        redo.push_back(entry);
+        return i - below;
+    }
+    redo.push_back(entry);
+    return entry.Card + 1;
+}
 
 }  // namespace
 
@@ -219,16 +292,41 @@ void UndoOne() {
     ShowStatus();
 }
 
-void RedoOne() {
+bool RedoOne() {
     engine::UndoHistory& history = engine::undoHistory();
     std::vector<MoveRecord>& list = history.RedoList;
-    if (list.empty()) return;
+    if (list.empty()) return true;
     history.Redoing = true;
-    const int taken = Steps(Direction::Again).run(static_cast<int>(list.size()) - 1, Placement::Glide);
+    Steps steps(Direction::Again);
+    const int taken = steps.run(static_cast<int>(list.size()) - 1, Placement::Glide);
     list.resize(list.size() - static_cast<std::size_t>(taken));
     history.Redoing = false;
     if (list.empty()) setEnabled({"mnuRedo", "cmdRedo"}, false);
     ShowStatus();
+    return steps.fitted();
+}
+
+bool ReplayHistory(const std::vector<MoveRecord>& undoList, const std::function<bool()>& between) {
+    auto redo = RedoListFor(undoList);
+    if (!redo) return false;
+    engine::UndoHistory& history = engine::undoHistory();
+    history.RedoList = std::move(*redo);
+    setEnabled({"mnuRedo", "cmdRedo"}, !history.RedoList.empty());
+    while (!history.RedoList.empty()) {
+        if (!RedoOne() || !between()) return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<MoveRecord>> RedoListFor(const std::vector<MoveRecord>& undoList) {
+    std::vector<MoveRecord> redo;
+    redo.reserve(undoList.size());
+    for (int i = static_cast<int>(undoList.size()) - 1; i >= 0;) {
+        const int taken = appendForRedo(undoList, i, 0, redo);
+        if (taken == 0) return std::nullopt;
+        i -= taken;
+    }
+    return redo;
 }
 
 void TakeSnapshot() {

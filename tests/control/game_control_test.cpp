@@ -206,6 +206,7 @@ TEST_F(GameControlTest, CommandsWaitForTheDealButCloseDoesNot) {
 }
 
 TEST_F(GameControlTest, RestartDealsTheSameCardsAgainAndCountsAsPlayed) {
+    player().Saving = false;  // leaving then counts the game lost instead of keeping it
     const auto dealt = piles();
     const std::int32_t number = gameNumber();
     makeMove();
@@ -226,7 +227,8 @@ TEST_F(GameControlTest, RestartDealsTheSameCardsAgainAndCountsAsPlayed) {
     EXPECT_EQ(closedRecord().Losses, 1);
 }
 
-TEST_F(GameControlTest, ClosingCountsAnUnwonGameLostAndBringsTheSelectionWindowBack) {
+TEST_F(GameControlTest, WithoutGameSavingClosingCountsAnUnwonGameLostAndBringsTheSelectionWindowBack) {
+    player().Saving = false;
     makeMove();
     window->setFrame({100, 50, 900, 700});
     control::RunGameCommand(GameCommand::Close);
