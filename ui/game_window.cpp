@@ -64,9 +64,9 @@ const Menu kMenus[] = {
          {"mnuReStart", "&ReStart Game", "Ctrl+G", run<GameCommand::RestartGame>},
          {"mnuSaveTour", "Sa&ve Tour", "Ctrl+V", nullptr, false},
          {},
-         {"mnuOpen", "&Open Game...", "F5"},
+         {"mnuOpen", "&Open Game...", "F5", run<GameCommand::OpenGame>},
          {"mnuSaveGame", "&Save Game", "F6"},  // never has a command
-         {"mnuSaveAs", "Save &As...", "F7"},
+         {"mnuSaveAs", "Save &As...", "F7", run<GameCommand::SaveAs>},
          {},
          {"mnuClose", "&Close", "Ctrl+X", run<GameCommand::Close>},
      }},
@@ -82,7 +82,7 @@ const Menu kMenus[] = {
          {"mnuKing", "King Only", "", run<GameCommand::KingOnly>, false, true, true},
          {"mnuHint", "&Hint", "Ctrl+H", run<GameCommand::Hint>},
          {},
-         {"mnuSave", "Game Saving", "", nullptr, true, true, true},
+         {"mnuSave", "Game Saving", "", run<GameCommand::GameSaving>, true, true, true},
          {"mnuStatistics", "Statistics..."},
          {"mnuWizard", "&Wizard..."},  // never has a command
      }},

@@ -8,10 +8,12 @@
 #include "engine/ports/input_box.h"
 #include "engine/ports/message_box.h"
 #include "engine/ports/picture_loader.h"
+#include "control/ports/file_dialog.h"
 #include "control/ports/screen.h"
 #include "control/game_control.h"
 #include "control/startup.h"
 #include "play/game_end.h"
+#include "ui/file_dialog.h"
 #include "ui/game_window.h"
 #include "ui/input_box.h"
 #include "ui/logic/backgrounds.h"
@@ -33,6 +35,8 @@ int main(int argc, char* argv[]) {
     ports::installPictureLoader(&pictureLoader);
     ui::QtScreen screen;
     ports::installScreen(&screen);
+    ui::QtFileDialog fileDialog;
+    ports::installFileDialog(&fileDialog);
     ui_logic::ConnectBackgroundsToStatistics();
 
     // The game window.
