@@ -57,7 +57,7 @@ protected:
         ControlTest::SetUp();
         ports::installFileDialog(&dialog);
         ASSERT_TRUE(player().Saving);
-        openGame(kFreeCell);
+        openDeal(kFreeCell);
     }
     void TearDown() override {
         ports::installFileDialog(nullptr);
@@ -77,6 +77,12 @@ protected:
             if (undo.size() > before) --steps;
         }
         ASSERT_EQ(steps, 0);
+    }
+
+    // Deal 1 of the game: the same deal, and so the same random moves, every time.
+    static void openDeal(int game) {
+        openGame(game);
+        control::PlayNumber(1, true);
     }
 
     static std::string automaticFile(int game) { return persist::AutomaticSavedGameFile(game); }
@@ -126,7 +132,7 @@ TEST_F(SavedGames, AGameLeftWithoutAMoveComesBackWithNone) {
 
 TEST_F(SavedGames, TheSnapshotAndTheRestartComeBack) {
     control::CloseGameWindow();
-    openGame(kPenguin);  // no stock: a game whose replay keeps the snapshot and the restart
+    openDeal(kPenguin);
     playSteps(3);
     play::TakeSnapshot();
     playSteps(2);
@@ -157,7 +163,7 @@ TEST_F(SavedGames, TurningGameSavingOffAsksAndDeletesOnlyThisPlayersGames) {
     playSteps(1);
     control::CloseGameWindow();
     ASSERT_EQ(persist::UsePlayer("Other"), "");
-    openGame(kFreeCell);
+    openDeal(kFreeCell);
     playSteps(1);
     control::CloseGameWindow();
     ASSERT_EQ(persist::UsePlayer("Nameless"), "");

@@ -413,4 +413,46 @@ TEST(HeadlessDriver, OpensDealsAndClosesGamesAsTheGameWindowDoes) {
     EXPECT_TRUE(history.ends_with(",#FALSE#\r\n")) << history;
 }
 
+TEST(HeadlessDriver, KeepsResumesSavesAndOpensGames) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "pellmara_cli_saved";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string data = (folder / "data").string(), kept = (folder / "kept.krv").string();
+    const CliRun run = runCli(
+        "player Ann\n"
+        "open 1\n"
+        "play 1\n"
+        "drag 6 6 9\n"
+        "close\n"  // with saving on the game is kept, not lost
+        "open 1\n"
+        "show\n"  // 6: resumed
+        "save \"" + kept + "\"\n"
+        "new\n"
+        "openfile \"" + kept + "\"\n"
+        "show\n"  // 10: the saved game again
+        "open 5\n"
+        "openfile \"" + kept + "\"\n"  // 12: a FreeCell game opened in Eight Off
+        "show\n"
+        "saving off\n"
+        "saving off\n",
+        "--data-dir '" + data + "'");
+    ASSERT_EQ(run.answers.size(), 16u);
+    EXPECT_EQ(run.answers[6]["number"], 1);
+    EXPECT_EQ(run.answers[6]["undo"], 1);
+    EXPECT_EQ(cardsOf(run.answers[6], 9), std::vector<int>{16});
+    EXPECT_EQ(run.answers[7], json({{"ok", true}}));
+    EXPECT_EQ(run.answers[10]["piles"], run.answers[6]["piles"]);
+    EXPECT_EQ(run.answers[12], json({{"ok", false}, {"error", "The game file opened is not a saved Eight Off game."}}));
+    expectError(run.answers[13], "show once the window closed");
+    EXPECT_EQ(run.answers[14], json({{"ok", true},
+                                     {"saving", false},
+                                     {"messages", {"Game Saving: Turning Game Saving off will destroy all currently "
+                                                   "saved games for Ann.  Do you want to remove Game Saving?"}}}));
+    EXPECT_EQ(run.answers[15], json({{"ok", true}, {"saving", false}}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "FreeCell_Ann.krv"));
+    // Only "new" gave the game up; closing kept it.
+    const std::string history = fileText(folder / "data" / "Ann_FreeCell.log");
+    EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), 1) << history;
+}
+
 }  // namespace

@@ -5,12 +5,14 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/card_library.h"
 #include "engine/catalogue.h"
 #include "engine/deal.h"
 #include "control/game_control.h"
+#include "control/saved_games.h"
 #include "engine/game_state.h"
 #include "engine/messages.h"
 #include "engine/pile_table.h"
@@ -20,6 +22,7 @@
 #include "engine/undo_history.h"
 #include "persist/data_folder.h"
 #include "persist/players.h"
+#include "persist/saved_games.h"
 #include "play/game_end.h"
 #include "play/scripted_gestures.h"
 #include "ui/logic/backgrounds.h"
@@ -171,13 +174,25 @@ const Driver::Command Driver::kCommands[] = {
     {"snapshot", 0, &Driver::snapshot},
     {"undosnap", 0, &Driver::undosnap},
     {"kingonly", 1, &Driver::kingonly},
+    {"save", 1, &Driver::save},
+    {"openfile", 1, &Driver::openfile},
+    {"saving", 1, &Driver::saving},
 };
 
 ports::Answer AnsweringMessageBox::show(const std::string& text, const std::string& title, ports::Buttons buttons,
                                         ports::Icon) {
     shown.push_back(title + ": " + text);
+    lastText = text;
     return buttons == ports::Buttons::YesNo || buttons == ports::Buttons::YesNoCancel ? ports::Answer::Yes
                                                                                        : ports::Answer::Ok;
+}
+
+std::optional<std::string> GivenPathDialog::saveFile(const std::vector<ports::FileFilter>&, const std::string&) {
+    return std::exchange(path, std::nullopt);
+}
+
+std::optional<std::string> GivenPathDialog::openFile(const std::vector<ports::FileFilter>&, const std::string&) {
+    return std::exchange(path, std::nullopt);
 }
 
 std::optional<platform::Surface> PixelPictureLoader::load(const std::filesystem::path&) {
@@ -193,6 +208,7 @@ Driver::Driver(const Options& options)
     ports::installScreen(&screen_);
     ports::installMessageBox(&messages_);
     ports::installPictureLoader(&pictures_);
+    ports::installFileDialog(&files_);
     play::gameEndHooks().AnswerWin = [this] { ++wonShown_; };
     engine::CreateCatalogue();
     ui_logic::ResetBackgrounds();
@@ -210,6 +226,7 @@ Driver::~Driver() {
     play::gameEndHooks() = {};
     control::controlHooks() = {};
     ports::installPictureLoader(nullptr);
+    ports::installFileDialog(nullptr);
     ports::installMessageBox(nullptr);
     ports::installScreen(nullptr);
     ports::installGameWindow(nullptr);
@@ -420,6 +437,31 @@ Driver::Reply Driver::kingonly(Arguments arguments) {
     if (!window_.isVisible("mnuKing")) throw CommandError("this game has no King Only option");
     if (on != (engine::gameState().KingOnly != 0)) control::RunGameCommand(control::GameCommand::KingOnly);
     return Reply::object();
+}
+
+Driver::Reply Driver::save(Arguments arguments) {
+    requireOpenGame();
+    files_.path = arguments[0].text;
+    control::RunGameCommand(control::GameCommand::SaveAs);
+    if (persist::ReadSavedGameFile(arguments[0].text) != control::PresentSavedGame())
+        throw CommandError("the game could not be saved to \"" + arguments[0].text + "\"");
+    return Reply::object();
+}
+
+Driver::Reply Driver::openfile(Arguments arguments) {
+    requireOpenGame();
+    files_.path = arguments[0].text;
+    control::RunGameCommand(control::GameCommand::OpenGame);
+    // A file that is no saved game of the open game closes it, with a message saying so.
+    if (!control::controlState().GameWindowOpen) throw CommandError(messages_.lastText);
+    dealt();
+    return Reply::object();
+}
+
+Driver::Reply Driver::saving(Arguments arguments) {
+    const bool on = switchedOn(arguments[0], "saving");
+    if (on != persist::CurrentPlayer().Saving) control::GameSavingCommand();
+    return {{"saving", persist::CurrentPlayer().Saving}};
 }
 
 void Driver::requireOpenGame() const {

@@ -20,6 +20,7 @@
 #include "engine/ports/game_window.h"
 #include "engine/ports/message_box.h"
 #include "engine/ports/picture_loader.h"
+#include "control/ports/file_dialog.h"
 #include "control/ports/screen.h"
 
 namespace cli {
@@ -40,7 +41,16 @@ struct Token {
 class AnsweringMessageBox final : public ports::MessageBox {
 public:
     ports::Answer show(const std::string& text, const std::string& title, ports::Buttons buttons, ports::Icon) override;
-    std::vector<std::string> shown;
+    std::vector<std::string> shown;  // title: text
+    std::string lastText;
+};
+
+// Answers the next dialog with the path the command gave, once.
+class GivenPathDialog final : public ports::FileDialog {
+public:
+    std::optional<std::string> saveFile(const std::vector<ports::FileFilter>&, const std::string&) override;
+    std::optional<std::string> openFile(const std::vector<ports::FileFilter>&, const std::string&) override;
+    std::optional<std::string> path;
 };
 
 // Every picture loads, as a single pixel: nobody looks, and a picture that failed to load would
@@ -94,6 +104,9 @@ private:
     Reply snapshot(Arguments arguments);
     Reply undosnap(Arguments arguments);
     Reply kingonly(Arguments arguments);
+    Reply save(Arguments arguments);
+    Reply openfile(Arguments arguments);
+    Reply saving(Arguments arguments);
 
     void requireOpenGame() const;
     void initialiseLibrary();
@@ -104,6 +117,7 @@ private:
     ports::HeadlessGameWindow window_;
     ports::FixedScreen screen_;
     AnsweringMessageBox messages_;
+    GivenPathDialog files_;
     PixelPictureLoader pictures_;
     bool libraryReady_ = false;
     int wonShown_ = 0;  // times the won-game window was shown in this deal
