@@ -11,6 +11,7 @@
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
 #include "engine/undo_history.h"
+#include "persist/saved_games.h"
 #include "play/autoplay.h"
 #include "play/game_end.h"
 #include "play/hints.h"
@@ -18,6 +19,7 @@
 #include "play/move_rules.h"
 #include "play/play_state.h"
 #include "play/scripted_gestures.h"
+#include "play/undo.h"
 
 namespace random_play {
 namespace {
@@ -80,8 +82,8 @@ std::string gameName(int game) {
 }
 
 // A game start as game control makes it, without the player's stored options: autoplay does not
-// run after the deal.
-void deal(int game, std::int32_t number) {
+// run after the deal. A saved game is replayed before that step, so it may be left out.
+void deal(int game, std::int32_t number, bool afterMove = true) {
     ports::GameWindow& window = ports::gameWindow();
     window.openWindow();
     engine::GameState& g = engine::gameState();
@@ -104,6 +106,7 @@ void deal(int game, std::int32_t number) {
     engine::NewPileTable();
     g.Busy = true;
     engine::GameLayout();
+    if (!afterMove) return;
     const std::int32_t autoPlay = g.AutoPlayOn;
     g.AutoPlayOn = 0;
     play::AfterMove();
@@ -122,6 +125,23 @@ std::string undoAndRedoEverything(const Position& dealt) {
     if (const Position now = Position::Now(); now != last)
         return "redoing everything does not give the last position back: " + now.DifferenceFrom(last);
     if (h.UndoList != history) return "redoing everything does not give the history back";
+    return {};
+}
+
+// Saves the game as a file would hold it, reads it back, deals it again and replays it: the same
+// position and history must come back.
+std::string saveAndReplay(int game, std::int32_t number) {
+    const Position last = Position::Now();
+    const engine::UndoHistory& h = engine::undoHistory();
+    const persist::SavedGame saved{game,          number, h.UndoList, table().RedealsUsed, h.SnapshotMark,
+                                   engine::gameState().Restarted};
+    const auto read = persist::ParseSavedGame(persist::FormatSavedGame(saved));
+    if (read != saved) return "the saved game does not read back as it was written";
+    deal(game, number, false);
+    if (!play::ReplayHistory(read->UndoList, [] { return true; })) return "the saved game does not replay on its deal";
+    if (const Position now = Position::Now(); now != last)
+        return "replaying the saved game gives another position: " + now.DifferenceFrom(last);
+    if (h.UndoList != saved.UndoList) return "replaying the saved game gives another history";
     return {};
 }
 
@@ -319,8 +339,10 @@ DealResult PlayDeal(int game, std::int32_t number, int actions, std::uint64_t se
             return fail("a win was answered more than once, or without one");
     }
     play::gameEndHooks() = {};
+    const bool won = g.GameOver;
+    if (std::string problem = saveAndReplay(game, number); !problem.empty()) return fail(problem);
     if (std::string problem = undoAndRedoEverything(dealt); !problem.empty()) return fail(problem);
-    return {std::nullopt, g.GameOver};
+    return {std::nullopt, won};
 }
 
 std::uint64_t DealSeed(std::uint64_t runSeed, int game, std::int32_t number) {

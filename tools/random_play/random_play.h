@@ -9,7 +9,8 @@
 // - a face-down card is disabled, except on the stock, whose top card answers a click;
 // - after a move (undo and redo do not test for the win) the deal counts as won exactly when
 //   the game's won test holds, and a won deal is answered once;
-// - at the end, undoing everything gives back the dealt position and redoing it all the last one.
+// - at the end, the game saved, read back and replayed on its deal gives the same position and
+//   history; and undoing everything gives back the dealt position and redoing it all the last one.
 //
 // The card library must be initialised on the installed game window.
 
