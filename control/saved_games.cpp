@@ -45,8 +45,9 @@ bool fieldsFit(const engine::MoveRecord& r, int deckSize) {
     }
 }
 
-// Whether the saved game can be this game's, before anything is dealt.
-bool fitsGame(const persist::SavedGame& saved) {
+}  // namespace
+
+bool FitsOpenGame(const persist::SavedGame& saved) {
     const auto& records = saved.UndoList;
     const int deckSize = engine::dealState().DeckSize;
     if (saved.Game != engine::gameState().GameIndex || saved.GameNumber < 0 || saved.RedealsUsed < 0) return false;
@@ -55,8 +56,6 @@ bool fitsGame(const persist::SavedGame& saved) {
         return false;
     return play::RedoListFor(records).has_value();
 }
-
-}  // namespace
 
 persist::SavedGame PresentSavedGame() {
     const engine::UndoHistory& history = engine::undoHistory();
@@ -75,7 +74,7 @@ bool SaveGame(const std::string& path) {
 
 std::optional<persist::SavedGame> LoadSavedGame(bool fromPath, const std::string& path) {
     auto saved = fromPath ? persist::ReadSavedGameFile(path) : persist::ReadKeptGame(engine::gameState().GameIndex);
-    if (!saved || !fitsGame(*saved)) return std::nullopt;
+    if (!saved || !FitsOpenGame(*saved)) return std::nullopt;
     return saved;
 }
 

@@ -27,6 +27,10 @@ bool SaveGame(const std::string& path = {});
 // game's deck, a pile the table does not have, a count that does not fit the records before it.
 std::optional<persist::SavedGame> LoadSavedGame(bool fromPath, const std::string& path = {});
 
+// Whether a saved game can be the open game's, before anything is dealt: the checks of
+// LoadSavedGame.
+bool FitsOpenGame(const persist::SavedGame& saved);
+
 // Redoes the saved game's moves on its deal, just laid out, at the player's replay speed, keeping
 // the window painted in between; then takes its redeals, snapshot and restart flag. False when a
 // record did not fit the table, which is then half replayed: the caller deals afresh.

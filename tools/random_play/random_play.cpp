@@ -81,9 +81,9 @@ std::string gameName(int game) {
     return game >= 1 && game <= c.GameCount() ? c.GameNames[static_cast<std::size_t>(game)] : "?";
 }
 
-// A game start as game control makes it, without the player's stored options: autoplay does not
-// run after the deal. A saved game is replayed before that step, so it may be left out.
-void deal(int game, std::int32_t number, bool afterMove = true) {
+}  // namespace
+
+void Deal(int game, std::int32_t number, bool afterMove) {
     ports::GameWindow& window = ports::gameWindow();
     window.openWindow();
     engine::GameState& g = engine::gameState();
@@ -113,6 +113,8 @@ void deal(int game, std::int32_t number, bool afterMove = true) {
     g.AutoPlayOn = autoPlay;
 }
 
+namespace {
+
 // Undoes everything, then redoes as much as had been done.
 std::string undoAndRedoEverything(const Position& dealt) {
     const Position last = Position::Now();
@@ -137,7 +139,7 @@ std::string saveAndReplay(int game, std::int32_t number) {
                                    engine::gameState().Restarted};
     const auto read = persist::ParseSavedGame(persist::FormatSavedGame(saved));
     if (read != saved) return "the saved game does not read back as it was written";
-    deal(game, number, false);
+    Deal(game, number, false);
     if (!play::ReplayHistory(read->UndoList, [] { return true; })) return "the saved game does not replay on its deal";
     if (const Position now = Position::Now(); now != last)
         return "replaying the saved game gives another position: " + now.DifferenceFrom(last);
@@ -319,7 +321,7 @@ DealResult PlayDeal(int game, std::int32_t number, int actions, std::uint64_t se
         return DealResult{failure, engine::gameState().GameOver};
     };
 
-    deal(game, number);
+    Deal(game, number);
     if (std::string broken = BrokenRule(); !broken.empty()) return fail("after the deal, " + broken);
     const Position dealt = Position::Now();
     ActionPicker picker(seed);

@@ -45,6 +45,11 @@ private:
     std::mt19937_64 random_;
 };
 
+// Deals game number `number` of catalogue game `game` as game control does, without the player's
+// stored options: autoplay does not run after the deal. A saved game is replayed before that
+// after-move step, so it may be left out.
+void Deal(int game, std::int32_t number, bool afterMove = true);
+
 // Carries the action out through the game window's handlers and commands, as pellmara-cli does.
 void Perform(const Action& action);
 
