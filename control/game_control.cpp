@@ -17,6 +17,7 @@
 #include "control/ports/screen.h"
 #include "control/ports/select_game_window.h"
 #include "control/ports/selection_window.h"
+#include "control/ports/statistics_window.h"
 #include "control/saved_games.h"
 #include "control/select_game_box.h"
 #include "control/startup.h"
@@ -149,6 +150,12 @@ void previousGame() {
     if (engine::dealState().GameNumber > 1) PlayNumber(engine::dealState().GameNumber - 1);
 }
 
+// The statistics window may end the present game for a number chosen there; it has asked the
+// player already.
+void showStatistics() {
+    if (const auto number = ports::statisticsWindow().showStatistics()) PlayNumber(*number, true);
+}
+
 struct CommandAction {
     GameCommand command;
     bool whileBusy;
@@ -173,6 +180,7 @@ const CommandAction kCommands[] = {
     {GameCommand::GameSaving, false, GameSavingCommand},
     {GameCommand::SaveAs, false, SaveAsCommand},
     {GameCommand::OpenGame, false, OpenGameCommand},
+    {GameCommand::Statistics, false, showStatistics},
 };
 
 }  // namespace
@@ -294,14 +302,17 @@ void NewGame(bool recordLoss, bool skipConfirm) {
 }
 
 void PlayNumber(std::int32_t n, bool skipConfirm) {
-    if (n < 0) return;
-    const std::string question = "Are you sure you want to end your present game and play #" + std::to_string(n) + "?";
-    if (!skipConfirm && !confirmed(question, kConfirmNewGame)) return;
+    if (n < 0 || (!skipConfirm && !ConfirmPlayNumber(n))) return;
     persist::RecordLoss(play::PresentGame());
     engine::dealState().GameNumber = n;
     engine::dealState().UseGivenNumber = true;
     DeleteSavedGame();
     StartGame();
+}
+
+bool ConfirmPlayNumber(std::int32_t n) {
+    return confirmed("Are you sure you want to end your present game and play #" + std::to_string(n) + "?",
+                     kConfirmNewGame);
 }
 
 void RestartGame(bool skipConfirm) {

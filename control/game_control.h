@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string>
 #include <string_view>
 
 #include "control/ports/won_game_window.h"
@@ -59,6 +58,9 @@ void NewGame(bool recordLoss = false, bool skipConfirm = false);
 // Ends the present game, as lost, and deals game number n (0 and up), after confirmation when
 // the player wants it (unless skipConfirm).
 void PlayNumber(std::int32_t n, bool skipConfirm = false);
+// Whether the player agrees to end his present game for game number n: he is asked when he
+// wants confirmations.
+bool ConfirmPlayNumber(std::int32_t n);
 // Deals the same cards again, after confirmation when the player wants it (unless
 // skipConfirm). The restarted deal counts as played even without moves.
 void RestartGame(bool skipConfirm = false);
@@ -89,6 +91,7 @@ enum class GameCommand {
     GameSaving,  // the "Game Saving" menu item
     SaveAs,  // F7
     OpenGame,  // F5
+    Statistics,  // the "Statistics..." menu item, toolbar "Statistics"
 };
 
 // A command of the game window's menu or toolbar; nothing while a deal is laid out (Busy),

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "control/ports/statistics_window.h"
+#include "control/saved_games.h"
 #include "persist/data_folder.h"
 #include "persist/history.h"
 #include "persist/registry_store.h"
+#include "persist/saved_games.h"
 #include "play/scripted_gestures.h"
 #include "tests/control/control_fixture.h"
 
@@ -18,12 +21,28 @@ using control::GameCommand;
 
 constexpr std::int32_t kLargestGameNumber = std::numeric_limits<std::int32_t>::max();
 
+// Plays the queued number, if any, as a player who chose it there.
+class ScriptedStatisticsWindow final : public ports::StatisticsWindow {
+public:
+    std::optional<std::int32_t> showStatistics() override {
+        ++showings;
+        return played;
+    }
+    std::optional<std::int32_t> played;
+    int showings = 0;
+};
+
 class GameControlTest : public ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
+        ports::installStatisticsWindow(&statistics);
         openGame(kFreeCell);
         ASSERT_TRUE(window->isShown());
+    }
+    void TearDown() override {
+        ports::installStatisticsWindow(nullptr);
+        ControlTest::TearDown();
     }
 
     void confirmWith(ports::Answer answer) {
@@ -39,6 +58,8 @@ protected:
     static std::vector<persist::HistoryEntry> history() {
         return persist::ReadHistory(persist::playerState().PlayerIndex, kFreeCell).Entries;
     }
+
+    ScriptedStatisticsWindow statistics;
 };
 
 TEST_F(GameControlTest, OpeningAGameDealsItInTheGameWindowInsteadOfTheSelectionWindow) {
@@ -168,6 +189,26 @@ TEST_F(GameControlTest, PlayNumberDealsThatNumberAndCountsThePresentGameLost) {
     EXPECT_FALSE(lost[0].Won);
 }
 
+TEST_F(GameControlTest, TheStatisticsWindowEndsThePresentGameForTheNumberChosenThere) {
+    const std::int32_t number = gameNumber();
+    control::RunGameCommand(GameCommand::Statistics);
+    EXPECT_EQ(statistics.showings, 1);
+    EXPECT_EQ(gameNumber(), number);
+
+    makeMove();
+    ASSERT_TRUE(control::SaveGame());
+    player().Confirm = true;  // the window asked already
+    statistics.played = 11982;
+    control::RunGameCommand(GameCommand::Statistics);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(gameNumber(), 11982);
+    EXPECT_TRUE(engine::undoHistory().UndoList.empty());
+    EXPECT_FALSE(fs::exists(persist::AutomaticSavedGameFile(kFreeCell)));
+    ASSERT_EQ(history().size(), 1u);
+    EXPECT_EQ(history()[0].GameNumber, number);
+    EXPECT_FALSE(history()[0].Won);
+}
+
 TEST_F(GameControlTest, NextAndPreviousGameStopAtTheEndsOfTheNumbers) {
     struct Case {
         std::int32_t from;
@@ -195,11 +236,12 @@ TEST_F(GameControlTest, CommandsWaitForTheDealButCloseDoesNot) {
     const std::int32_t number = gameNumber();
     engine::gameState().Busy = true;
     for (const GameCommand command : {GameCommand::NewGame, GameCommand::NextGame, GameCommand::RestartGame,
-                                      GameCommand::SelectGame}) {
+                                      GameCommand::SelectGame, GameCommand::Statistics}) {
         control::RunGameCommand(command);
     }
     EXPECT_EQ(gameNumber(), number);
     EXPECT_EQ(selectGame.showings, 0);
+    EXPECT_EQ(statistics.showings, 0);
     EXPECT_FALSE(engine::gameState().Restarted);
     control::RunGameCommand(GameCommand::Close);
     EXPECT_FALSE(window->isShown());

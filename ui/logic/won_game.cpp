@@ -1,26 +1,20 @@
 #include "ui/logic/won_game.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/card_library.h"
-#include "engine/catalogue.h"
 #include "engine/deal.h"
 #include "control/game_control.h"
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
-#include "persist/players.h"
 
 namespace ui_logic {
 namespace {
 
 constexpr int kFirstCard = 1;
 constexpr int kLastCard = 52;
-
-std::string gameName(int game) {
-    const engine::Catalogue& c = engine::catalogue();
-    return game >= 1 && game <= c.GameCount() ? c.GameNames[static_cast<std::size_t>(game)] : std::string();
-}
 
 // A whole number from 1 to `last`; 1 when there is no room.
 int randomFromOne(std::mt19937& generator, int last) {
@@ -30,15 +24,12 @@ int randomFromOne(std::mt19937& generator, int last) {
 }  // namespace
 
 WonGameContent LoadWonGame(const ShortDateFormat& shortDate) {
-    const persist::Player& player = control::CurrentPlayer();
-    const int game = engine::gameState().GameIndex;
-    const persist::GameSummary summary = persist::SummaryValues(game);
-    return {.Caption = "Congratulations, " + player.Name + "!",
-            .StatisticsLabel = StatisticsTitle(player.Name, gameName(game)),
-            .Summary = SummaryLines(summary, player.Vegas),
-            .History = HistoryList(persist::ReadHistory(persist::playerState().PlayerIndex, game).Entries,
-                                   persist::GameDeckSize(game), player.Vegas, player.ShowDates, shortDate),
-            .GameNumber = engine::dealState().GameNumber};
+    StatisticsContent statistics = LoadStatistics(engine::gameState().GameIndex, shortDate);
+    return {.Caption = "Congratulations, " + control::CurrentPlayer().Name + "!",
+            .StatisticsLabel = std::move(statistics.Caption),
+            .Summary = std::move(statistics.Summary),
+            .History = std::move(statistics.History),
+            .GameNumber = statistics.GameNumber};
 }
 
 std::optional<ports::WonGameResult> PlayNumberFromBox(const control::SelectGameBox& box) {

@@ -11,7 +11,7 @@
 
 #include "control/ports/won_game_window.h"
 #include "control/select_game_box.h"
-#include "ui/logic/statistics_lists.h"
+#include "ui/logic/statistics_window.h"
 
 namespace ui_logic {
 
