@@ -19,6 +19,8 @@
 #include "persist/registry_store.h"
 #include "persist/statistics.h"
 #include "persist/text.h"
+#include "wizard/wizard_layout.h"
+#include "wizard/wizard_store.h"
 
 namespace control {
 namespace {
@@ -82,6 +84,7 @@ void Main(std::string_view commandLine) {
     const StartupHooks& hooks = startupHooks();
     if (persist::TrimBlanks(commandLine).empty() && hooks.ShowSplash) hooks.ShowSplash();
     engine::CreateCatalogue();
+    wizard::InstallDesignedGames();
     persist::statisticsHooks().ResetBackgrounds();
     LoadSelectionWindow(commandLine);
     if (persist::ReadShowTips() && hooks.ShowTips) hooks.ShowTips();
@@ -91,6 +94,7 @@ void Main(std::string_view commandLine) {
 void LoadSelectionWindow(std::string_view commandLine) {
     persist::GetPlayerSettings();
     ports::sound().play(ports::SoundKind::Open);
+    wizard::LoadWizardGames();
     persist::OpenStatsFile(persist::playerState().PlayerIndex, true);
     persist::CloseStatsFile();
     if (const auto game = HandleCommandLine(commandLine)) {

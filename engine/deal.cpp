@@ -71,6 +71,7 @@ void StartDeal() {
     }
     NextUniform();
     ShuffleDeck();
+    s.FreshDeck = true;
 }
 
 void ShuffleDeck() {

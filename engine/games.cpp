@@ -453,6 +453,11 @@ void layOut(const Layout& layout) {
 
 }  // namespace
 
+DesignedGameHooks& designedGameHooks() {
+    static DesignedGameHooks hooks;
+    return hooks;
+}
+
 bool GameSetup() {
     TableState& t = table();
     t.StockPile = t.WastePile = t.ReservePile = 0;
@@ -461,7 +466,7 @@ bool GameSetup() {
     t.Decoration = nullptr;
     const int index = gameState().GameIndex;
     // Games the player designed are set up from their own rules, not from this table.
-    if (!catalogue().isBuiltIn(index)) return false;
+    if (!catalogue().isBuiltIn(index)) return designedGameHooks().SetUp && designedGameHooks().SetUp();
     applySetup(kSetups[index - 1]);
     t.Decoration = kLayouts[index - 1].decoration;
     return true;
@@ -470,6 +475,7 @@ bool GameSetup() {
 void GameLayout() {
     ports::sound().play(ports::SoundKind::Deal);
     if (const int index = gameState().GameIndex; catalogue().isBuiltIn(index)) layOut(kLayouts[index - 1]);
+    else if (designedGameHooks().LayOut) designedGameHooks().LayOut();
     gameState().Busy = false;
 }
 

@@ -26,6 +26,8 @@
 #include "play/game_end.h"
 #include "play/scripted_gestures.h"
 #include "ui/logic/backgrounds.h"
+#include "wizard/wizard_layout.h"
+#include "wizard/wizard_store.h"
 
 namespace cli {
 namespace {
@@ -201,9 +203,7 @@ std::optional<platform::Surface> PixelPictureLoader::load(const std::filesystem:
 
 Driver::Driver(const Options& options)
     : window_(options.width, options.height),
-      // A screen the size of the window: the window keeps its size, and the cards are those a
-      // screen of that width gets.
-      screen_(options.width, options.height, options.height) {
+      screen_(options.screenWidth, options.screenHeight, options.screenHeight) {
     ports::installGameWindow(&window_);
     ports::installScreen(&screen_);
     ports::installMessageBox(&messages_);
@@ -220,6 +220,8 @@ Driver::Driver(const Options& options)
     if (!options.dataFolder.empty()) persist::SetDataFolder(options.dataFolder.string());
     // Without dialogs: with no player stored, games are played by a player of default settings.
     persist::LoadPlayers();
+    wizard::InstallDesignedGames();
+    wizard::LoadWizardGames();
 }
 
 Driver::~Driver() {

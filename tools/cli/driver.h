@@ -28,6 +28,8 @@ namespace cli {
 struct Options {
     int width = 800;  // the game window's client size
     int height = 600;
+    int screenWidth = 1920;  // wide enough for every designed game
+    int screenHeight = 1200;
     std::filesystem::path dataFolder;  // where players' files live; empty: the default
 };
 

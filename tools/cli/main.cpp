@@ -21,9 +21,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: pellmara-cli [--size WxH] [--data-dir DIR] [--program-dir DIR]\n"
+    "Usage: pellmara-cli [--size WxH] [--screen WxH] [--data-dir DIR] [--program-dir DIR]\n"
     "Reads commands from standard input, one per line, and answers each with one line of JSON.\n"
     "  --size WxH         client size of the game window in pixels (default 800x600)\n"
+    "  --screen WxH       size of the screen in pixels (default 1920x1200)\n"
     "  --data-dir DIR     the folder of the players' data files and the program's stored values\n"
     "  --program-dir DIR  the folder of the card sets, pictures and sounds\n"
     "Games: open GAME (a catalogue number or a \"game name\"), play N, new, next, prev, restart,\n"
@@ -66,6 +67,7 @@ std::filesystem::path existingFolder(const char* option, const char* text) {
 
 cli::Options parseOptions(int argc, char* argv[]) {
     static const option longOptions[] = {{"size", required_argument, nullptr, 's'},
+                                         {"screen", required_argument, nullptr, 'S'},
                                          {"data-dir", required_argument, nullptr, 'd'},
                                          {"program-dir", required_argument, nullptr, 'p'},
                                          {"help", no_argument, nullptr, 'h'},
@@ -80,6 +82,14 @@ cli::Options parseOptions(int argc, char* argv[]) {
                     options.height = size->second;
                 } else {
                     usageError(std::string("--size: not a size: ") + optarg);
+                }
+                break;
+            case 'S':
+                if (const auto size = parseSize(optarg)) {
+                    options.screenWidth = size->first;
+                    options.screenHeight = size->second;
+                } else {
+                    usageError(std::string("--screen: not a size: ") + optarg);
                 }
                 break;
             case 'd':
