@@ -83,7 +83,7 @@ const Menu kMenus[] = {
          {"mnuHint", "&Hint", "Ctrl+H", run<GameCommand::Hint>},
          {},
          {"mnuSave", "Game Saving", "", run<GameCommand::GameSaving>, true, true, true},
-         {"mnuStatistics", "Statistics..."},
+         {"mnuStatistics", "Statistics...", "", run<GameCommand::Statistics>},
          {"mnuWizard", "&Wizard..."},  // never has a command
      }},
     {"&Help",
@@ -116,7 +116,7 @@ const ToolButton kToolButtons[] = {
     {"cmdReStart", "ReStart Game", QStyle::SP_BrowserReload, run<GameCommand::RestartGame>},
     {"cmdSelect", "Select Game", QStyle::SP_FileDialogContentsView, run<GameCommand::SelectGame>},
     {},
-    {"cmdStatistics", "Statistics", QStyle::SP_FileDialogDetailedView},
+    {"cmdStatistics", "Statistics", QStyle::SP_FileDialogDetailedView, run<GameCommand::Statistics>},
     {"cmdHelp", "How to Play", QStyle::SP_DialogHelpButton},
     {"cmdExit", "Close", QStyle::SP_DialogCloseButton, run<GameCommand::Close>},
     {"cmdSaveTour", "Save Tour", QStyle::SP_DialogSaveButton, nullptr, false},

@@ -21,16 +21,16 @@ public:
     // With playTooltips, each game number offers itself for play.
     HistoryTable(ui_logic::HistoryList& list, bool playTooltips, QWidget* parent = nullptr);
 
+    // Shows the list's rows as they are now.
+    void fill();
     // Fits the table to its rows, scrolling beyond kVisibleRows and never above maxHeight.
-    void fitToRows(int maxHeight);
+    void fitToRows(int maxHeight = QWIDGETSIZE_MAX);
 
 signals:
     void gameNumberClicked(std::int32_t number);
 
 private:
     static constexpr int kVisibleRows = 12;
-
-    void fill();
 
     ui_logic::HistoryList& list_;
     bool playTooltips_;

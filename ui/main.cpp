@@ -8,11 +8,14 @@
 #include "engine/ports/input_box.h"
 #include "engine/ports/message_box.h"
 #include "engine/ports/picture_loader.h"
+#include "control/ports/clipboard.h"
 #include "control/ports/file_dialog.h"
 #include "control/ports/screen.h"
+#include "control/ports/statistics_window.h"
 #include "control/game_control.h"
 #include "control/startup.h"
 #include "play/game_end.h"
+#include "ui/clipboard.h"
 #include "ui/file_dialog.h"
 #include "ui/game_window.h"
 #include "ui/input_box.h"
@@ -22,6 +25,7 @@
 #include "ui/qt_screen.h"
 #include "ui/select_game_dialog.h"
 #include "ui/selection_window.h"
+#include "ui/statistics_dialog.h"
 #include "ui/won_game_dialog.h"
 
 int main(int argc, char* argv[]) {
@@ -37,6 +41,8 @@ int main(int argc, char* argv[]) {
     ports::installScreen(&screen);
     ui::QtFileDialog fileDialog;
     ports::installFileDialog(&fileDialog);
+    ui::QtClipboard clipboard;
+    ports::installClipboard(&clipboard);
     ui_logic::ConnectBackgroundsToStatistics();
 
     // The game window.
@@ -54,6 +60,8 @@ int main(int argc, char* argv[]) {
     ports::installSelectGameWindow(&selectGameWindow);
     ui::QtWonGameWindow wonGameWindow;
     ports::installWonGameWindow(&wonGameWindow);
+    ui::QtStatisticsWindow statisticsWindow;
+    ports::installStatisticsWindow(&statisticsWindow);
     play::gameEndHooks().AnswerWin = control::ShowWonGame;
 
     // What is left of the command line once the toolkit has taken its own options.

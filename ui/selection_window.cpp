@@ -26,6 +26,7 @@
 #include "persist/players.h"
 #include "ui/game_number_box.h"
 #include "ui/logic/game_menu.h"
+#include "ui/statistics_list_dialog.h"
 #include "ui/window_frame.h"
 
 namespace ui {
@@ -105,6 +106,7 @@ constexpr SmallButton kSmallButtons[] = {
 // What a command does; nothing yet for the windows still to come.
 std::function<void()> commandAction(Command command, QWidget* window) {
     switch (command) {
+        case Command::Statistics: return [window] { StatisticsListDialog(window).exec(); };
         case Command::RandomGame: return ui_logic::PlayRandomGame;
         case Command::Exit: return [window] { window->close(); };
         default: return {};

@@ -3,20 +3,17 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "ui/game_number_box.h"
 #include "ui/history_table.h"
+#include "ui/summary_list.h"
 
 namespace ui {
 namespace {
 
-constexpr int kSummaryWidth = 4000 / 15;  // pixels
-constexpr int kHistoryMaxHeight = 3135 / 15;
+constexpr int kHistoryMaxHeight = 3135 / 15;  // pixels
 
 struct ChoiceButton {
     const char* objectName;
@@ -29,22 +26,6 @@ constexpr ChoiceButton kChoices[] = {
     {"cmdSelectGame", "&Select Game", ports::WonGameResult::SelectGame},
     {"cmdExit", "E&xit", ports::WonGameResult::Exit},
 };
-
-QListWidget* summaryList(const std::vector<std::string>& lines, QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName("vfaStats");
-    for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // As designed, unless the desktop's font needs more room for the longest line.
-    int width = kSummaryWidth;
-    for (const std::string& line : lines)
-        width = std::max(width, list->fontMetrics().horizontalAdvance(QString::fromStdString(line)) + 16);
-    list->setFixedSize(width + 2 * list->frameWidth(), list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth() + 4);
-    return list;
-}
 
 }  // namespace
 
@@ -68,7 +49,7 @@ WonGameDialog::WonGameDialog(QWidget* parent)
 
     auto* statistics = new QVBoxLayout;
     statistics->addWidget(label);
-    statistics->addWidget(summaryList(content_.Summary, this));
+    statistics->addWidget(new SummaryList(content_.Summary, this));
     statistics->addWidget(history, 0, Qt::AlignLeft);
     statistics->addStretch();
 

@@ -4,12 +4,18 @@
 #include <QAction>
 #include <QImage>
 #include <QStatusBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 
 #include <vector>
 
+#include "control/ports/statistics_window.h"
 #include "engine/card_library.h"
+#include "persist/statistics.h"
 #include "tests/ui/game_window_fixture.h"
+#include "ui/game_number_box.h"
+#include "ui/statistics_dialog.h"
 
 // The toolkit's font configuration keeps a few blocks for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -187,6 +193,27 @@ TEST_F(GameWindowTest, MenuShortcutsRunTheirCommands) {
     EXPECT_TRUE(engine::gameState().Restarted);
     QTest::keyClick(window, Qt::Key_F12);  // Previous Game
     EXPECT_EQ(piles(), dealt);
+}
+
+TEST_F(GameWindowTest, TheStatisticsButtonShowsTheGamesStatisticsAndPlaysTheNumberChosenThere) {
+    ui::QtStatisticsWindow statisticsWindow;
+    ports::installStatisticsWindow(&statisticsWindow);
+    EXPECT_TRUE(enabled("mnuStatistics"));
+    drag(1, topSlot(1), kCell1);
+    QTimer::singleShot(0, [] {
+        auto* shown = qobject_cast<ui::StatisticsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->windowTitle(), "Nameless's statistics for FreeCell");
+        shown->numberBox()->setNumber(164);
+        shown->button("cmdPlay")->click();
+    });
+    window->control("cmdStatistics")->trigger();
+    ports::installStatisticsWindow(nullptr);
+
+    EXPECT_EQ(window->statusPanel("GameNum"), "Game #164 ");
+    const auto lost = persist::ReadHistory(persist::playerState().PlayerIndex, 1).Entries;
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].GameNumber, 1);
 }
 
 TEST_F(GameWindowTest, ANewDealLeavesNothingOfTheDealBeforeOnTheTable) {

@@ -1,5 +1,6 @@
 // The game-selection window, the Select Game window and the won-game window, driven with the
-// toolkit's simulated mouse and keys over the real engine and a headless game window.
+// toolkit's simulated mouse and keys over the real engine and a headless game window. The
+// statistics windows have a file of their own.
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,7 @@
 
 #include "persist/registry_store.h"
 #include "platform/graphics.h"
-#include "tests/control/control_fixture.h"
+#include "tests/ui/shell_window_fixture.h"
 #include "ui/game_number_box.h"
 #include "ui/select_game_dialog.h"
 #include "ui/selection_window.h"
@@ -28,45 +29,7 @@
 
 namespace {
 
-using control_test::ControlTest;
-
-class ShellWindowTest : public ControlTest {
-protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "ui_shell_window_tests";
-        static char* argv[] = {name, nullptr};
-        [[maybe_unused]] static auto* application = new QApplication(argc, argv);  // lives for the whole run
-        // The offscreen platform cannot raise windows or pass on size hints, and says so each time.
-        static const QtMessageHandler toolkitHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-                if (!message.startsWith(QLatin1String("This plugin does not support"))) toolkitHandler(type, context, message);
-            });
-        ControlTest::SetUpTestSuite();
-    }
-
-    // Runs `act` on the modal window of type W once it is shown.
-    template <class W>
-    static void whenShown(std::function<void(W&)> act) {
-        QTimer::singleShot(0, [act] {
-            auto* shown = qobject_cast<W*>(QApplication::activeModalWidget());
-            ASSERT_NE(shown, nullptr);
-            act(*shown);
-        });
-    }
-
-    static QToolButton* buttonWithTooltip(const QWidget& parent, const QString& tooltip) {
-        for (QToolButton* button : parent.findChildren<QToolButton*>())
-            if (button->toolTip() == tooltip) return button;
-        return nullptr;
-    }
-
-    // Replaces the whole text, as a player does after selecting all of it.
-    static void typeOver(QLineEdit* text, const QString& typed) {
-        text->selectAll();
-        QTest::keyClicks(text, typed);
-    }
-};
+using ui_test::ShellWindowTest;
 
 // ---- Select Game ------------------------------------------------------------------------------
 
@@ -280,7 +243,7 @@ TEST_F(SelectionWindowTest, TheMenusCarryTheirCaptionsAndWhatIsNotThereYetIsDisa
         bool enabled;
     } items[] = {
         {"&Game", "&Wizard...", "Ctrl+W", false},
-        {"&Game", "See Game Sta&tistics...", "Ctrl+T", false},
+        {"&Game", "See Game Sta&tistics...", "Ctrl+T", true},
         {"&Game", "&Select Random Game", "Ctrl+S", true},
         {"&Game", "E&xit", "Ctrl+X", true},
         {"&Options", "&Card Backs...", "Ctrl+K", false},
