@@ -12,7 +12,7 @@
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
 #include "engine/ports/message_box.h"
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 #include "engine/program_folder.h"
 #include "control/startup.h"
 #include "persist/players.h"

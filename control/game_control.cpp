@@ -1,6 +1,5 @@
 #include "control/game_control.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -15,7 +14,7 @@
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
 #include "engine/ports/message_box.h"
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 #include "control/ports/select_game_window.h"
 #include "control/ports/selection_window.h"
 #include "control/ports/statistics_window.h"
@@ -30,8 +29,6 @@
 #include "play/hints.h"
 #include "play/mouse_play.h"
 #include "play/play_state.h"
-#include "wizard/wizard_layout.h"
-#include "wizard/wizard_rules.h"
 #include "platform/graphics.h"
 
 namespace control {
@@ -145,21 +142,6 @@ void refuseSavedGame() {
     CloseGameWindow();
 }
 
-// A designed game asks for the screen it needs and is played in a window of its own size,
-// centred on the screen.
-bool sizeDesignedGameWindow() {
-    if (engine::catalogue().isBuiltIn(engine::gameState().GameIndex)) return true;
-    const ports::Screen& screen = ports::screen();
-    const wizard::DesignedWindow need = wizard::DesignedWindowFor(wizard::wizardRules().NumTableaus, screen.width());
-    if (!CheckScreenWidth(need.ScreenWidth, need.ScreenHeight)) return false;
-    if (const auto size = need.Size) {
-        const auto centred = [](int screenSize, int windowSize) { return std::max(0, (screenSize - windowSize) / 2); };
-        ports::gameWindow().setFrame(
-            {centred(screen.width(), size->width), centred(screen.height(), size->height), size->width, size->height});
-    }
-    return true;
-}
-
 void nextGame() {
     if (engine::dealState().GameNumber < kLargestGameNumber) PlayNumber(engine::dealState().GameNumber + 1);
 }
@@ -240,7 +222,7 @@ void OpenGame() {
 
     ChooseCardSize();
     // A game without a setup cannot be laid out, as on a screen too small for it.
-    if (!engine::GameSetup() || !sizeDesignedGameWindow()) c.ScreenOk = false;
+    if (!engine::GameSetup()) c.ScreenOk = false;
     LoadCardSet(window.handle());
     if (c.ScreenOk) {
         LoadGameOptions();
@@ -353,19 +335,6 @@ bool ShowSelectGame() {
     engine::dealState().UseGivenNumber = true;
     DeleteSavedGame();
     StartGame();
-    return true;
-}
-
-bool CheckScreenWidth(int width, int height) {
-    const std::string& name = engine::catalogue().GameNames[static_cast<std::size_t>(engine::gameState().GameIndex)];
-    while (ports::screen().width() < width) {
-        const auto answer = ports::messageBox().show(
-            name + " requires a screen resolution of at least " + std::to_string(width) + " x " + std::to_string(height) +
-                ".  Do you want to change screen resolutions now?",
-            "Insufficient Screen Resolution", ports::Buttons::YesNo, ports::Icon::Warning);
-        if (answer != ports::Answer::Yes) return false;
-        if (controlHooks().ChangeScreenResolution) controlHooks().ChangeScreenResolution();
-    }
     return true;
 }
 

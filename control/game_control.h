@@ -35,8 +35,6 @@ struct ControlHooks {
     // The game's background takes the value, as backgrounds encode it, and the game window
     // shows it. Unset, the window keeps its background.
     std::function<void(int game, std::int32_t background)> ApplyBackground;
-    // Shows the screen-resolution window, modally. Unset, nothing changes.
-    std::function<void()> ChangeScreenResolution;
 };
 
 ControlHooks& controlHooks();
@@ -71,10 +69,6 @@ bool ShowSelectGame();
 
 // Reads the player's stored options of the open game: its background, and the options its
 // OptionsMethod keeps (AutoPlay, King Only, the rule variant).
-// A designed game needs a screen at least this wide (and high): until the screen is, asks whether
-// to change its resolution. False when the player declines.
-bool CheckScreenWidth(int width, int height);
-
 void LoadGameOptions();
 // The check marks of the AutoPlay and King Only menu items follow the options.
 void SyncOptionMenus();

@@ -10,7 +10,7 @@
 #include "engine/game_state.h"
 #include "engine/messages.h"
 #include "engine/ports/message_box.h"
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 #include "control/ports/selection_window.h"
 #include "engine/ports/sound.h"
 #include "engine/program_folder.h"

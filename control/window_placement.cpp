@@ -9,7 +9,7 @@
 #include "engine/deal.h"
 #include "engine/game_state.h"
 #include "engine/ports/game_window.h"
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 #include "control/startup.h"
 #include "persist/registry_store.h"
 #include "persist/text.h"

@@ -11,7 +11,7 @@
 
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 #include "platform/hooks.h"
 #include "play/mouse_play.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ports/picture_loader.h"
 #include "control/ports/clipboard.h"
 #include "control/ports/file_dialog.h"
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 #include "control/ports/statistics_window.h"
 #include "control/game_control.h"
 #include "control/startup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 
 namespace ui {
 

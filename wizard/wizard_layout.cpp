@@ -1,6 +1,8 @@
 #include "wizard/wizard_layout.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/card_library.h"
 #include "engine/catalogue.h"
@@ -8,6 +10,8 @@
 #include "engine/game_state.h"
 #include "engine/games.h"
 #include "engine/pile_table.h"
+#include "engine/ports/message_box.h"
+#include "engine/ports/screen.h"
 #include "engine/undo_history.h"
 #include "persist/statistics.h"
 #include "play/play_state.h"
@@ -129,24 +133,38 @@ void placePiles(const Rows& rows) {
 }
 
 // The cards of the deal onto the source pile, the Aces first onto the foundations when the game
-// deals its bases.
-void pourDeck(int source) {
+// deals its bases; how many went onto the source.
+int pourDeck(int source) {
     const engine::TableState& t = engine::table();
     if (rules().FoundBaseDealt == 0) {
         engine::PourDeck(source, engine::kFaceDown);
-        return;
+        return engine::pile(source).CardCount;
     }
     const int foundations = 4 * rules().Decks;
     for (int k = 0; k < foundations; ++k) {
         cardlib::SetCardStatus(kAces[static_cast<std::size_t>(k)], 1);
         engine::PutCard(kAces[static_cast<std::size_t>(k)], t.FirstFoundation + k, false);
     }
+    const int before = engine::pile(source).CardCount;
     const engine::DealState& deal = engine::dealState();
     for (int i = 1; i <= deal.DeckSize; ++i) {
         const std::int32_t card = deal.Deck[static_cast<std::size_t>(i)];
         if (cardlib::GetCardValue(card) <= 1) continue;
         cardlib::SetCardStatus(card, 0);
         engine::PutCard(card, source, false);
+    }
+    return engine::pile(source).CardCount - before;
+}
+
+// Rounds of one card to each tableau pile, of the `left` cards the deal put on the source: an Ace
+// lying under them on the last foundation stays there.
+void dealRounds(int source, int rounds, std::int32_t status, int& left) {
+    const engine::TableState& t = engine::table();
+    const int piles = t.LastTableau - t.FirstTableau + 1;
+    for (int round = 0; round < rounds && left > 0; ++round) {
+        const int reach = std::min(piles, left);
+        engine::DealRounds(source, 1, t.FirstTableau, t.FirstTableau + reach - 1, status, true);
+        left -= reach;
     }
 }
 
@@ -163,13 +181,25 @@ void drawBase(int source) {
     for (int p = t.FirstTableau; p <= t.LastTableau; ++p) engine::pile(p).EmptyAccepts = base == 1 ? 13 : base - 1;
 }
 
+// The screen the game needs, and its window, centred on the screen.
+bool sizeWindow() {
+    const ports::Screen& screen = ports::screen();
+    const DesignedWindow need = DesignedWindowFor(rules().NumTableaus, screen.width());
+    if (!CheckScreenWidth(need.ScreenWidth, need.ScreenHeight)) return false;
+    if (const auto size = need.Size) {
+        const auto centred = [](int screenSize, int windowSize) { return std::max(0, (screenSize - windowSize) / 2); };
+        ports::gameWindow().setFrame(
+            {centred(screen.width(), size->width), centred(screen.height(), size->height), size->width, size->height});
+    }
+    return true;
+}
+
 bool setUpCurrentGame() {
     const engine::Catalogue& c = engine::catalogue();
     const int game = engine::gameState().GameIndex;
     if (game <= engine::BuiltInGameCount || game > c.GameCount()) return false;
     ReadWizardRules(c.GameNames[static_cast<std::size_t>(game)]);
-    SetUpWizardGame();
-    return true;
+    return SetUpWizardGame();
 }
 
 int deckCountOf(int game) {
@@ -180,13 +210,14 @@ int deckCountOf(int game) {
 
 }  // namespace
 
-void SetUpWizardGame() {
+bool SetUpWizardGame() {
     const WizardRules& r = rules();
     engine::GameState& g = engine::gameState();
     engine::TableState& t = engine::table();
     g.GameMethods = kMethods;
     g.AutoPlayOn = -1;
     ports::gameWindow().setControlVisible("mnuAuto", true);
+    if (!sizeWindow()) return false;
 
     const int piles = r.NumTableaus, cells = r.FreeCells, foundations = 4 * r.Decks;
     engine::dealState().DeckSize = DeckSize(r);
@@ -209,6 +240,20 @@ void SetUpWizardGame() {
     t.RedealsUsed = 0;
     t.RedealsAllowed = r.DealNum == 4 ? engine::kUnlimitedRedeals : r.DealNum;
     play::playState().StockDeal = static_cast<play::DealMethod>(r.DealMethod);
+    return true;
+}
+
+bool CheckScreenWidth(int width, int height) {
+    const std::string& name = engine::catalogue().GameNames[static_cast<std::size_t>(engine::gameState().GameIndex)];
+    while (ports::screen().width() < width) {
+        const auto answer = ports::messageBox().show(
+            name + " requires a screen resolution of at least " + std::to_string(width) + " x " + std::to_string(height) +
+                ".  Do you want to change screen resolutions now?",
+            "Insufficient Screen Resolution", ports::Buttons::YesNo, ports::Icon::Warning);
+        if (answer != ports::Answer::Yes) return false;
+        if (wizardHooks().ChangeScreenResolution) wizardHooks().ChangeScreenResolution();
+    }
+    return true;
 }
 
 DesignedWindow DesignedWindowFor(int piles, int screenWidth) {
@@ -233,10 +278,13 @@ void DealWizardGame() {
     deal.FreshDeck = false;
 
     const int source = t.StockPile != 0 ? t.StockPile : t.LastFoundation;
-    pourDeck(source);
-    if (randomBase()) drawBase(source);
-    engine::DealRounds(source, r.FaceDown, t.FirstTableau, t.LastTableau, engine::kFaceDown, true);
-    engine::DealRounds(source, r.NumCardsTab - r.FaceDown, t.FirstTableau, t.LastTableau, engine::kFaceUp, true);
+    int left = pourDeck(source);
+    if (randomBase()) {
+        drawBase(source);
+        --left;
+    }
+    dealRounds(source, r.FaceDown, engine::kFaceDown, left);
+    dealRounds(source, r.NumCardsTab - r.FaceDown, engine::kFaceUp, left);
     if (r.DealMethod != 2 && t.StockPile != 0 && engine::pile(t.StockPile).CardCount > 0)
         engine::TurnOverCards(r.DealMethod * 2 + 1, t.StockPile, t.WastePile);
     engine::ClearHistory();

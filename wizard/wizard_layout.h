@@ -10,9 +10,14 @@
 
 namespace wizard {
 
-// Play values, pile numbering and card steps of the current rules' game. Shows the AutoPlay
-// menu item and switches autoplay on.
-void SetUpWizardGame();
+// Play values, pile numbering, window and card steps of the current rules' game. Shows the
+// AutoPlay menu item and switches autoplay on. False when the screen is too narrow for the game
+// and the player declines to change it.
+bool SetUpWizardGame();
+
+// A game needs a screen at least this wide (and high): until the screen is, asks whether to
+// change its resolution. False when the player declines.
+bool CheckScreenWidth(int width, int height);
 
 // The screen a designed game of this many tableau piles needs, and the window it is played in on
 // a screen this wide (none: the window keeps its size).

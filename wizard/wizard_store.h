@@ -12,10 +12,12 @@
 
 namespace wizard {
 
-// What keeps something per catalogue number follows the designed games through these.
+// What keeps something per catalogue number follows the designed games through these; and the
+// screen-resolution window a designed game too wide for the screen offers.
 struct WizardHooks {
     std::function<void(int game)> GameAdded;    // a new game was saved under this number
     std::function<void(int game)> GameRemoved;  // the game of this number is gone; later ones moved down one
+    std::function<void()> ChangeScreenResolution;  // the screen-resolution window, modal
 };
 
 WizardHooks& wizardHooks();

@@ -18,7 +18,7 @@
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 #include "control/ports/select_game_window.h"
 #include "control/ports/selection_window.h"
 #include "control/ports/won_game_window.h"

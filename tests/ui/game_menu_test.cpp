@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 #include "persist/registry_store.h"
 #include "tests/control/control_fixture.h"
 

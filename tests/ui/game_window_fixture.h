@@ -12,7 +12,7 @@
 #include "control/game_control.h"
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 #include "control/ports/selection_window.h"
 #include "engine/program_folder.h"
 #include "control/startup.h"

@@ -21,7 +21,7 @@
 #include "engine/ports/message_box.h"
 #include "engine/ports/picture_loader.h"
 #include "control/ports/file_dialog.h"
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 
 namespace cli {
 

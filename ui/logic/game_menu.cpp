@@ -10,7 +10,7 @@
 #include "engine/deal.h"
 #include "control/game_control.h"
 #include "engine/game_state.h"
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 #include "control/startup.h"
 #include "persist/registry_store.h"
 #include "persist/text.h"

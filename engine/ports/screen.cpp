@@ -1,4 +1,4 @@
-#include "control/ports/screen.h"
+#include "engine/ports/screen.h"
 
 namespace ports {
 namespace {
