@@ -44,6 +44,7 @@ int main(int argc, char* argv[]) {
     ui::QtClipboard clipboard;
     ports::installClipboard(&clipboard);
     ui_logic::ConnectBackgroundsToStatistics();
+    ui_logic::ConnectBackgroundsToDesignedGames();
 
     // The game window.
     ui::GameWindow gameWindow;

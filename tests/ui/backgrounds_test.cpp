@@ -9,6 +9,7 @@
 #include "persist/data_folder.h"
 #include "tests/persist/persist_fixture.h"
 #include "ui/logic/picture_list.h"
+#include "wizard/wizard_store.h"
 
 namespace ui_logic {
 namespace {
@@ -85,6 +86,18 @@ TEST_F(GameBackgrounds, GamesThePlayerDesignedStartBlackAndResetToAFadingGreen) 
     ResetBackgrounds();
     EXPECT_EQ(GameBackground(17), kNewWizardGameBackground);
     EXPECT_EQ(DecodeBackground(kNewWizardGameBackground), (Background{BackgroundKind::Fade, 0x8000, 0}));
+}
+
+TEST_F(GameBackgrounds, DesignedGamesTakeTheirBackgroundsAlongWhenAddedOrDeleted) {
+    ConnectBackgroundsToDesignedGames();
+    const auto& hooks = wizard::wizardHooks();
+    for (int game = 17; game <= 19; ++game) hooks.GameAdded(game);
+    SetGameBackground(19, 0x123456);
+    EXPECT_EQ(GameBackground(17), kNewWizardGameBackground);
+    hooks.GameRemoved(18);
+    EXPECT_EQ(GameBackground(18), 0x123456);
+    EXPECT_EQ(GameBackground(19), 0);
+    wizard::wizardHooks() = {};
 }
 
 TEST_F(GameBackgrounds, SettingAGameBeyondTheArrayGrowsIt) {

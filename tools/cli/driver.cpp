@@ -213,6 +213,7 @@ Driver::Driver(const Options& options)
     engine::CreateCatalogue();
     ui_logic::ResetBackgrounds();
     ui_logic::ConnectBackgroundsToStatistics();
+    ui_logic::ConnectBackgroundsToDesignedGames();
     control::controlHooks().ApplyBackground = [this](int game, std::int32_t background) {
         ui_logic::SetGameBackground(game, background);
         ui_logic::ApplyBackground(window_.handle(), game, {});

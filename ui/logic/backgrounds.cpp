@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/catalogue.h"
+#include "wizard/wizard_store.h"
 #include "engine/deal.h"
 #include "engine/ports/picture_loader.h"
 #include "engine/program_folder.h"
@@ -163,6 +164,15 @@ void ConnectBackgroundsToStatistics() {
     auto& hooks = persist::statisticsHooks();
     hooks.Background = GameBackground;
     hooks.ResetBackgrounds = ResetBackgrounds;
+}
+
+void ConnectBackgroundsToDesignedGames() {
+    auto& hooks = wizard::wizardHooks();
+    hooks.GameAdded = [](int game) { SetGameBackground(game, kNewWizardGameBackground); };
+    hooks.GameRemoved = [](int game) {
+        auto& backgrounds = backgroundState().GameBackgrounds;
+        if (game >= 1 && static_cast<std::size_t>(game) < backgrounds.size()) backgrounds.erase(backgrounds.begin() + game);
+    };
 }
 
 std::filesystem::path PictureFile(int picture) {

@@ -56,6 +56,8 @@ std::int32_t GameBackground(int game);
 void SetGameBackground(int game, std::int32_t value);
 // Lets the statistics read and reset the backgrounds held here.
 void ConnectBackgroundsToStatistics();
+// A new designed game starts with a fading green; a deleted one takes its background along.
+void ConnectBackgroundsToDesignedGames();
 
 // The file of built-in picture 1 to PictureCount.
 std::filesystem::path PictureFile(int picture);
