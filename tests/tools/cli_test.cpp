@@ -455,4 +455,19 @@ TEST(HeadlessDriver, KeepsResumesSavesAndOpensGames) {
     EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), 1) << history;
 }
 
+TEST(HeadlessDriver, ShowsTheOpenGamesStatisticsAsItsWindowDoes) {
+    const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "pellmara_cli_stats_data";
+    std::filesystem::remove_all(data);
+    const CliRun run = runCli("player Ann\nopen 1\nplay 7\ndrag 6 6 9\nplay 8\nstats\n", "--data-dir '" + data.string() + "'");
+    ASSERT_EQ(run.answers.size(), 6u);
+    const json& stats = run.answers[5];
+    EXPECT_EQ(stats["caption"], "Ann's statistics for FreeCell");
+    ASSERT_EQ(stats["summary"].size(), 5u);
+    EXPECT_EQ(stats["summary"][0], "Games:  1   Wins: 0   Losses:  1    (0.0%)");
+    ASSERT_EQ(stats["history"].size(), 1u);
+    EXPECT_EQ(stats["history"][0][0], 7);
+    EXPECT_EQ(stats["history"][0][1], "0");
+    EXPECT_TRUE(stats["history"][0][2].get<std::string>().starts_with("20")) << stats["history"][0][2];
+}
+
 }  // namespace

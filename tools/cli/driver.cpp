@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +27,7 @@
 #include "play/game_end.h"
 #include "play/scripted_gestures.h"
 #include "ui/logic/backgrounds.h"
+#include "ui/logic/statistics_window.h"
 #include "wizard/wizard_layout.h"
 #include "wizard/wizard_store.h"
 
@@ -179,6 +181,7 @@ const Driver::Command Driver::kCommands[] = {
     {"save", 1, &Driver::save},
     {"openfile", 1, &Driver::openfile},
     {"saving", 1, &Driver::saving},
+    {"stats", 0, &Driver::stats},
 };
 
 ports::Answer AnsweringMessageBox::show(const std::string& text, const std::string& title, ports::Buttons buttons,
@@ -465,6 +468,21 @@ Driver::Reply Driver::saving(Arguments arguments) {
     const bool on = switchedOn(arguments[0], "saving");
     if (on != persist::CurrentPlayer().Saving) control::GameSavingCommand();
     return {{"saving", persist::CurrentPlayer().Saving}};
+}
+
+Driver::Reply Driver::stats(Arguments) {
+    requireOpenGame();
+    // Dates as the standard writes them: the desktop's own short form is the window's business.
+    const auto isoDate = [](const persist::DateTime& d) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
+        return std::string(text);
+    };
+    const ui_logic::StatisticsContent content = ui_logic::LoadStatistics(engine::gameState().GameIndex, isoDate);
+    auto history = Reply::array();
+    for (const ui_logic::HistoryRow& row : content.History.rows())
+        history.push_back(Reply::array({row.GameNumber, row.ScoreText, row.Played}));
+    return {{"caption", content.Caption}, {"summary", content.Summary}, {"history", std::move(history)}};
 }
 
 void Driver::requireOpenGame() const {

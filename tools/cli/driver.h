@@ -109,6 +109,7 @@ private:
     Reply save(Arguments arguments);
     Reply openfile(Arguments arguments);
     Reply saving(Arguments arguments);
+    Reply stats(Arguments arguments);
 
     void requireOpenGame() const;
     void initialiseLibrary();

@@ -32,6 +32,7 @@ constexpr const char* kUsage =
     "Saved games: save PATH (Save As), openfile PATH (Open Game), saving on|off (the player's Game\n"
     "  Saving; turning it off deletes his saved games). With saving on, close keeps the game and\n"
     "  open resumes it.\n"
+    "Statistics: stats (the open game's, as its statistics window shows them).\n"
     "Play: drag P S Q (the card in slot S of pile P, with the cards on it, onto pile Q), right P S,\n"
     "  dbl P S (slot 0: the pile's empty area), click P, hint, automove, autoplay on|off, undo,\n"
     "  redo, snapshot, undosnap, kingonly on|off.\n"
