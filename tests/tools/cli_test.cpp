@@ -466,7 +466,7 @@ TEST(HeadlessDriver, ShowsTheOpenGamesStatisticsAsItsWindowDoes) {
     EXPECT_EQ(stats["summary"][0], "Games:  1   Wins: 0   Losses:  1    (0.0%)");
     ASSERT_EQ(stats["history"].size(), 1u);
     EXPECT_EQ(stats["history"][0][0], 7);
-    EXPECT_EQ(stats["history"][0][1], "0");
+    EXPECT_EQ(stats["history"][0][1], "1");  // autoplay took an Ace home after the drag
     EXPECT_TRUE(stats["history"][0][2].get<std::string>().starts_with("20")) << stats["history"][0][2];
 }
 
