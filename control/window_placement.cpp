@@ -1,7 +1,6 @@
 // The game window's size on the screen, and its placement from one opening to the next.
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -36,13 +35,7 @@ constexpr MinimumSize kMinimumSizes[] = {
 int centred(int screenSize, int size) { return static_cast<int>(engine::RoundEven((screenSize - size) / 2.0)); }
 
 // A stored number of twips; nothing when it is missing or not a number.
-std::optional<double> storedTwips(const char* name) {
-    const std::string text(persist::TrimBlanks(persist::ReadRegistryValue(kSection, name)));
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<double> storedTwips(const char* name) { return persist::ReadRegistryNumber(kSection, name); }
 
 int toPixels(double twips) { return static_cast<int>(engine::RoundEven(twips / kTwipsPerPixel)); }
 std::string toTwips(int pixels) { return std::to_string(pixels * kTwipsPerPixel); }

@@ -1,6 +1,7 @@
 #include "persist/registry_store.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 #include "persist/data_folder.h"
@@ -174,6 +175,14 @@ RegistryDocument ReadRegistry() {
 
 std::string ReadRegistryValue(std::string_view section, std::string_view name, std::string_view defaultValue) {
     return ReadRegistry().read(section, name, defaultValue);
+}
+
+std::optional<double> ReadRegistryNumber(std::string_view section, std::string_view name) {
+    const std::string text(TrimBlanks(ReadRegistryValue(section, name)));
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 bool WriteRegistryValue(std::string_view section, std::string_view name, std::string_view value) {

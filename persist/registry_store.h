@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,6 +66,8 @@ std::string RegistryFilePath();
 RegistryDocument ReadRegistry();
 
 std::string ReadRegistryValue(std::string_view section, std::string_view name, std::string_view defaultValue = {});
+// A stored number, such as a window's place in twips; nothing when it is missing or not a number.
+std::optional<double> ReadRegistryNumber(std::string_view section, std::string_view name);
 // A value of nothing but blanks deletes the value instead. False when the store cannot be written.
 bool WriteRegistryValue(std::string_view section, std::string_view name, std::string_view value);
 // True when a value was deleted; nothing happens when the section does not exist.

@@ -123,6 +123,16 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
 
+    // Sets the current player's counts of a game in his statistics file.
+    static void setCounts(int game, std::int32_t wins, std::int32_t losses) {
+        persist::OpenStatsFile(persist::playerState().PlayerIndex);
+        persist::UpdateGameRecord(game, [&](persist::GameRecord& r) {
+            r.Wins = wins;
+            r.Losses = losses;
+        });
+        persist::CloseStatsFile();
+    }
+
     ScriptedMessageBox messages;
     ScriptedInputBox input;
     std::vector<std::pair<std::int32_t, std::int32_t>> animations;

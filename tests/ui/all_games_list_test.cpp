@@ -51,15 +51,6 @@ protected:
         setCounts(kEightOff, 0, 2);  // 0%
     }
 
-    static void setCounts(int game, std::int32_t wins, std::int32_t losses) {
-        persist::OpenStatsFile(persist::playerState().PlayerIndex);
-        persist::UpdateGameRecord(game, [&](persist::GameRecord& r) {
-            r.Wins = wins;
-            r.Losses = losses;
-        });
-        persist::CloseStatsFile();
-    }
-
     // The games in the order the list shows them, the total row left out.
     static std::vector<int> order(const AllGamesList& list) {
         std::vector<int> games;

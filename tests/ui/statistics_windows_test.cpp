@@ -47,14 +47,6 @@ protected:
         ShellWindowTest::TearDown();
     }
 
-    static void setCounts(int game, std::int32_t wins, std::int32_t losses) {
-        persist::OpenStatsFile(persist::playerState().PlayerIndex);
-        persist::UpdateGameRecord(game, [&](persist::GameRecord& r) {
-            r.Wins = wins;
-            r.Losses = losses;
-        });
-        persist::CloseStatsFile();
-    }
     static void lose(std::int32_t number) {
         persist::RecordLoss({.Game = kFreeCell, .GameNumber = number, .Score = 30, .AnyMove = true});
     }

@@ -33,15 +33,6 @@ protected:
         ControlTest::TearDown();
     }
 
-    static void setCounts(int game, std::int32_t wins, std::int32_t losses) {
-        persist::OpenStatsFile(persist::playerState().PlayerIndex);
-        persist::UpdateGameRecord(game, [&](persist::GameRecord& r) {
-            r.Wins = wins;
-            r.Losses = losses;
-        });
-        persist::CloseStatsFile();
-    }
-
     static std::string check(std::int64_t total) { return std::to_string(total * kCheckMultiplier + kCheckAddend); }
 
     RecordingClipboard clipboard;

@@ -1,7 +1,6 @@
 #include "ui/logic/game_menu.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <optional>
 #include <random>
@@ -23,13 +22,7 @@ constexpr double kMinimumWidth = kMenuMinimumWidth * control::kTwipsPerPixel;
 constexpr double kMinimumHeight = kMenuMinimumHeight * control::kTwipsPerPixel;
 
 // A stored number of twips; nothing when it is missing or not a number.
-std::optional<double> storedTwips(const char* name) {
-    const std::string text(persist::TrimBlanks(persist::ReadRegistryValue(kSection, name)));
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<double> storedTwips(const char* name) { return persist::ReadRegistryNumber(kSection, name); }
 
 double twips(int pixels) { return static_cast<double>(pixels) * control::kTwipsPerPixel; }
 int pixels(double twips) { return static_cast<int>(engine::RoundEven(twips / control::kTwipsPerPixel)); }
