@@ -28,6 +28,7 @@
 #include "ui/logic/game_menu.h"
 #include "ui/statistics_list_dialog.h"
 #include "ui/window_frame.h"
+#include "wizard/wizard_store.h"
 
 namespace ui {
 namespace {
@@ -245,7 +246,7 @@ void SelectionWindow::LoadGameNames() {
 
 void SelectionWindow::FillWizardBox() {
     lstWizard_->clear();
-    for (const std::string& name : ui_logic::WizardGameNames()) lstWizard_->addItem(QString::fromStdString(name));
+    for (const std::string& name : wizard::WizardGameNames()) lstWizard_->addItem(QString::fromStdString(name));
 }
 
 void SelectionWindow::fillPlayers() {

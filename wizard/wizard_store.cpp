@@ -120,6 +120,12 @@ void LoadWizardGames() {
     }
 }
 
+std::vector<std::string> WizardGameNames() {
+    const auto& all = names();
+    if (all.size() <= engine::BuiltInGameCount + 1) return {};
+    return {all.begin() + engine::BuiltInGameCount + 1, all.end()};
+}
+
 int CountWizardGames() { return countIn(persist::ReadIniFile(WizardIniPath())); }
 
 void ReadWizardRules(std::string_view name) { wizardRules() = readRules(name, wizardRules()); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "wizard/wizard_rules.h"
 
@@ -31,6 +32,8 @@ std::string WizardIniPath();
 // of the file to the catalogue. A name that cannot be a file name is not loaded (it stays in the
 // file) and is told once.
 void LoadWizardGames();
+// The designed games of the catalogue, numbers 17 on, in order.
+std::vector<std::string> WizardGameNames();
 // "NumUserGames"; 0 when missing or not a number.
 int CountWizardGames();
 // The game's rules into the current record: a missing or unreadable key leaves its field as it

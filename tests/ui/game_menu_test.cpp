@@ -43,12 +43,6 @@ protected:
     ports::FixedScreen smallScreen{1024, 768, 740};
 };
 
-TEST_F(GameMenuTest, TheWizardListHoldsTheDesignedGamesInCatalogueOrder) {
-    EXPECT_TRUE(WizardGameNames().empty());
-    for (const char* name : {"Zebra", "Apple", "Mango"}) engine::catalogue().GameNames.push_back(name);
-    EXPECT_EQ(WizardGameNames(), (std::vector<std::string>{"Zebra", "Apple", "Mango"}));
-}
-
 TEST_F(GameMenuTest, OnlyADesignedGameOfExactlyThatNameIsOpened) {
     engine::catalogue().GameNames.push_back("Designed");
     EXPECT_FALSE(PlayWizardGame("FreeCell"));  // a built-in game is no designed game

@@ -34,10 +34,6 @@ protected:
     std::string ini(std::string_view section, std::string_view key) {
         return persist::ReadIniValue(WizardIniPath(), section, key, "<missing>");
     }
-    static std::vector<std::string> designedGames() {
-        const auto& names = engine::catalogue().GameNames;
-        return {names.begin() + engine::BuiltInGameCount + 1, names.end()};
-    }
     static persist::GameRecord record(int player, int game) {
         persist::OpenStatsFile(player);
         const persist::GameRecord r = persist::ReadGameRecord(game);
@@ -50,12 +46,13 @@ TEST_F(WizardStore, WithoutAFileThereAreOnlyTheBuiltInGames) {
     LoadWizardGames();
     EXPECT_EQ(engine::catalogue().GameCount(), 16);
     EXPECT_EQ(CountWizardGames(), 0);
+    EXPECT_THAT(WizardGameNames(), IsEmpty());
 }
 
 TEST_F(WizardStore, AMissingNameIsSolitaireAndANameThatCannotNameAFileIsLeftInTheFile) {
     writeWizardIni("[Wizard]\nNumUserGames=4\nUserGame1=Corner\nUserGame3=../escape\nUserGame4=Last\n");
     LoadWizardGames();
-    EXPECT_THAT(designedGames(), ElementsAre("Corner", "Solitaire", "Last"));
+    EXPECT_THAT(WizardGameNames(), ElementsAre("Corner", "Solitaire", "Last"));
     EXPECT_EQ(ini("Wizard", "UserGame3"), "../escape");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].first,
@@ -97,7 +94,7 @@ TEST_F(WizardStore, NamesDifferingOnlyInCaseAreTwoGamesSharingOneSection) {
     SaveWizardGame("Corner");
     wizardRules().FreeCells = 2;
     SaveWizardGame("CORNER");
-    EXPECT_THAT(designedGames(), ElementsAre("Corner", "CORNER"));
+    EXPECT_THAT(WizardGameNames(), ElementsAre("Corner", "CORNER"));
     wizardRules() = {};
     ReadWizardRules("Corner");
     EXPECT_EQ(wizardRules().FreeCells, 2);
@@ -112,7 +109,7 @@ TEST_F(WizardStore, DeletingTheSecondOfThreeMovesTheThirdDownWithItsStatistics) 
     persist::CloseStatsFile();
 
     DeleteWizardGame("Two");
-    EXPECT_THAT(designedGames(), ElementsAre("One", "Three"));
+    EXPECT_THAT(WizardGameNames(), ElementsAre("One", "Three"));
     EXPECT_EQ(removed, 18);
     EXPECT_EQ(ini("Wizard", "NumUserGames"), "2");
     EXPECT_EQ(ini("Wizard", "UserGame2"), "Three");
@@ -154,7 +151,7 @@ TEST_F(WizardStore, TheEarlierStorageIsMovedOnce) {
     }
     writeFile(persist::GetDataFolder() + "Wizard.dat", records + "cut");
     LoadWizardGames();
-    EXPECT_THAT(designedGames(), ElementsAre("Old", "Older"));
+    EXPECT_THAT(WizardGameNames(), ElementsAre("Old", "Older"));
     EXPECT_EQ(ini("Old", "Decks"), "2");
     EXPECT_EQ(ini("Old", "NumTableaus"), "10");
     EXPECT_EQ(ini("Old", "DealNum"), "4");
@@ -163,7 +160,7 @@ TEST_F(WizardStore, TheEarlierStorageIsMovedOnce) {
 
     engine::CreateCatalogue();
     LoadWizardGames();
-    EXPECT_THAT(designedGames(), ElementsAre("Old", "Older"));
+    EXPECT_THAT(WizardGameNames(), ElementsAre("Old", "Older"));
 }
 
 TEST(WizardGameNames, ThoseThatCouldLeaveTheDataFolderAreRefused) {

@@ -29,12 +29,6 @@ int pixels(double twips) { return static_cast<int>(engine::RoundEven(twips / con
 
 }  // namespace
 
-std::vector<std::string> WizardGameNames() {
-    const auto& names = engine::catalogue().GameNames;
-    if (names.size() <= engine::BuiltInGameCount + 1) return {};
-    return {names.begin() + engine::BuiltInGameCount + 1, names.end()};
-}
-
 void PlayCatalogueGame(int game) {
     engine::gameState().GameIndex = game;
     control::OpenGame();

@@ -10,9 +10,6 @@
 
 namespace ui_logic {
 
-// The games the player designed, catalogue entries 17 on, in catalogue order.
-std::vector<std::string> WizardGameNames();
-
 // Opens the game window for catalogue entry `game`.
 void PlayCatalogueGame(int game);
 // Opens the first designed game of exactly that name; false, doing nothing, when there is none.
