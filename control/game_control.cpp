@@ -15,6 +15,7 @@
 #include "engine/ports/game_window.h"
 #include "engine/ports/message_box.h"
 #include "engine/ports/screen.h"
+#include "control/ports/game_properties_window.h"
 #include "control/ports/select_game_window.h"
 #include "control/ports/selection_window.h"
 #include "control/ports/statistics_window.h"
@@ -30,6 +31,8 @@
 #include "play/mouse_play.h"
 #include "play/play_state.h"
 #include "platform/graphics.h"
+#include "wizard/game_properties.h"
+#include "wizard/wizard_rules.h"
 
 namespace control {
 namespace {
@@ -156,6 +159,17 @@ void showStatistics() {
     if (const auto number = ports::statisticsWindow().showStatistics()) PlayNumber(*number, true);
 }
 
+// A designed game's rules window; a built-in game's page of the help file is left to the help
+// viewer.
+void howToPlay() {
+    const int game = engine::gameState().GameIndex;
+    if (game <= engine::BuiltInGameCount) return;
+    const engine::TableState& t = engine::table();
+    const std::int32_t base = engine::IsPile(t.FirstFoundation) ? engine::pile(t.FirstFoundation).EmptyAccepts : 0;
+    ports::gamePropertiesWindow().showGameProperties(wizard::GamePropertiesOf(
+        engine::catalogue().GameNames[static_cast<std::size_t>(game)], wizard::wizardRules(), RankName(base)));
+}
+
 struct CommandAction {
     GameCommand command;
     bool whileBusy;
@@ -181,6 +195,7 @@ const CommandAction kCommands[] = {
     {GameCommand::SaveAs, false, SaveAsCommand},
     {GameCommand::OpenGame, false, OpenGameCommand},
     {GameCommand::Statistics, false, showStatistics},
+    {GameCommand::HowToPlay, true, howToPlay},
 };
 
 }  // namespace

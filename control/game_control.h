@@ -92,10 +92,11 @@ enum class GameCommand {
     SaveAs,  // F7
     OpenGame,  // F5
     Statistics,  // the "Statistics..." menu item, toolbar "Statistics"
+    HowToPlay,  // F1, toolbar "How to Play"; also runs while a deal is laid out
 };
 
 // A command of the game window's menu or toolbar; nothing while a deal is laid out (Busy),
-// except Close.
+// except Close and How to Play.
 void RunGameCommand(GameCommand command);
 
 // Acts on the choice made in the won-game window: a new game, the same deal again, the Select

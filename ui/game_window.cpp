@@ -89,7 +89,7 @@ const Menu kMenus[] = {
     {"&Help",
      {
          {"mnuContents", "&Contents"},
-         {"mnuHowToPlay", "&How to Play", "F1"},
+         {"mnuHowToPlay", "&How to Play", "F1", run<GameCommand::HowToPlay>},
          {"mnuTips", "&Tips", "F2"},
          {"mnuAbout", "&About", "Ctrl+A"},
      }},
@@ -117,7 +117,7 @@ const ToolButton kToolButtons[] = {
     {"cmdSelect", "Select Game", QStyle::SP_FileDialogContentsView, run<GameCommand::SelectGame>},
     {},
     {"cmdStatistics", "Statistics", QStyle::SP_FileDialogDetailedView, run<GameCommand::Statistics>},
-    {"cmdHelp", "How to Play", QStyle::SP_DialogHelpButton},
+    {"cmdHelp", "How to Play", QStyle::SP_DialogHelpButton, run<GameCommand::HowToPlay>},
     {"cmdExit", "Close", QStyle::SP_DialogCloseButton, run<GameCommand::Close>},
     {"cmdSaveTour", "Save Tour", QStyle::SP_DialogSaveButton, nullptr, false},
 };

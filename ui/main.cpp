@@ -9,6 +9,7 @@
 #include "engine/ports/message_box.h"
 #include "engine/ports/picture_loader.h"
 #include "control/ports/clipboard.h"
+#include "control/ports/game_properties_window.h"
 #include "control/ports/file_dialog.h"
 #include "engine/ports/screen.h"
 #include "control/ports/statistics_window.h"
@@ -17,6 +18,7 @@
 #include "play/game_end.h"
 #include "ui/clipboard.h"
 #include "ui/file_dialog.h"
+#include "ui/game_properties_dialog.h"
 #include "ui/game_window.h"
 #include "ui/input_box.h"
 #include "ui/logic/backgrounds.h"
@@ -63,6 +65,8 @@ int main(int argc, char* argv[]) {
     ports::installWonGameWindow(&wonGameWindow);
     ui::QtStatisticsWindow statisticsWindow;
     ports::installStatisticsWindow(&statisticsWindow);
+    ui::QtGamePropertiesWindow gamePropertiesWindow;
+    ports::installGamePropertiesWindow(&gamePropertiesWindow);
     play::gameEndHooks().AnswerWin = control::ShowWonGame;
 
     // What is left of the command line once the toolkit has taken its own options.
