@@ -28,6 +28,7 @@
 #include "ui/logic/game_menu.h"
 #include "ui/statistics_list_dialog.h"
 #include "ui/window_frame.h"
+#include "ui/wizard_dialog.h"
 #include "wizard/wizard_store.h"
 
 namespace ui {
@@ -105,8 +106,13 @@ constexpr SmallButton kSmallButtons[] = {
 };
 
 // What a command does; nothing yet for the windows still to come.
-std::function<void()> commandAction(Command command, QWidget* window) {
+std::function<void()> commandAction(Command command, SelectionWindow* window) {
     switch (command) {
+        case Command::Wizard:
+            return [window] {
+                WizardDialog(window).exec();
+                window->FillWizardBox();
+            };
         case Command::Statistics: return [window] { StatisticsListDialog(window).exec(); };
         case Command::RandomGame: return ui_logic::PlayRandomGame;
         case Command::Exit: return [window] { window->close(); };
@@ -114,7 +120,7 @@ std::function<void()> commandAction(Command command, QWidget* window) {
     }
 }
 
-void bind(QAction* action, Command command, QWidget* window) {
+void bind(QAction* action, Command command, SelectionWindow* window) {
     const std::function<void()> run = commandAction(command, window);
     action->setEnabled(static_cast<bool>(run));
     if (run) QObject::connect(action, &QAction::triggered, window, run);

@@ -31,6 +31,9 @@ public:
     QListWidget* wizardList() const { return lstWizard_; }
     QComboBox* playerBox() const { return boxPlayers_; }
 
+    // Fills the list with the designed games.
+    void FillWizardBox();
+
 signals:
     // The window closed after the shutdown: the program ends.
     void closed();
@@ -45,7 +48,6 @@ private:
     QWidget* buildPlayerRow();
 
     void LoadGameNames();
-    void FillWizardBox();
     void fillPlayers();
     void PlaceGameMenuWindow();
 

@@ -242,7 +242,7 @@ TEST_F(SelectionWindowTest, TheMenusCarryTheirCaptionsAndWhatIsNotThereYetIsDisa
         const char* shortcut;
         bool enabled;
     } items[] = {
-        {"&Game", "&Wizard...", "Ctrl+W", false},
+        {"&Game", "&Wizard...", "Ctrl+W", true},
         {"&Game", "See Game Sta&tistics...", "Ctrl+T", true},
         {"&Game", "&Select Random Game", "Ctrl+S", true},
         {"&Game", "E&xit", "Ctrl+X", true},
