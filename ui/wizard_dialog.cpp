@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -158,6 +160,7 @@ QWidget* WizardDialog::buildNameRow() {
     cboNames_->setEditable(true);
     cboNames_->setInsertPolicy(QComboBox::NoInsert);
     cboNames_->setCompleter(nullptr);  // what is typed is the name, not a game it begins
+    cboNames_->lineEdit()->installEventFilter(this);
     cboNames_->setMinimumWidth(200);
     label->setBuddy(cboNames_);
     connect(cboNames_, &QComboBox::activated, this, [this](int position) {
@@ -205,7 +208,7 @@ QWidget* WizardDialog::buildNavigation() {
     for (std::size_t i = 0; i < wizard::kNavCaptions.size(); ++i) {
         auto* button = new QPushButton(wizard::kNavCaptions[i], row);
         button->setObjectName(QString("cmdNav%1").arg(i));
-        button->setAutoDefault(false);  // Return in the name box names the game, nothing more
+        button->setAutoDefault(false);  // Return never cancels or finishes: the player clicks
         cmdNav_[i] = button;
         layout->addWidget(button);
         if (static_cast<wizard::NavButton>(i) == wizard::NavButton::Help) layout->addStretch();
@@ -217,6 +220,16 @@ QWidget* WizardDialog::buildNavigation() {
             [this] { act([](wizard::WizardForm& f) { f.Next(); }); });
     connect(navButton(wizard::NavButton::Finish), &QPushButton::clicked, this, &WizardDialog::finish);
     return row;
+}
+
+// Return in the name box would choose the game of the name typed and show its rules over the
+// ones chosen for the new name: a game is chosen from the list only.
+bool WizardDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cboNames_->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void WizardDialog::showForm() {

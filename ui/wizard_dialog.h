@@ -28,6 +28,9 @@ public:
     QComboBox* nameBox() const { return cboNames_; }
     QPushButton* navButton(wizard::NavButton button) const { return cmdNav_[static_cast<std::size_t>(button)]; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* buildStep(int step);
     QWidget* buildNameRow();

@@ -147,8 +147,17 @@ TEST_F(WizardWindowTest, ADeletedGameLeavesTheListWhenTheWizardCloses) {
         QComboBox* names = d.nameBox();
         auto* remove = d.findChild<QPushButton*>("cmdDelete");
         EXPECT_FALSE(remove->isEnabled());
+        // A name typed is no game chosen, Return or not: its rules do not replace the ones shown.
+        QTest::mouseClick(d.findChild<QRadioButton*>("optDecks1"), Qt::LeftButton, {}, QPoint(8, 8));
+        typeOver(names->lineEdit(), "One");
+        QTest::keyClick(names->lineEdit(), Qt::Key_Return);
+        EXPECT_TRUE(d.findChild<QRadioButton*>("optDecks1")->isChecked());
+        EXPECT_FALSE(remove->isEnabled());
+        EXPECT_TRUE(d.isVisible());
+
         QTest::keyClick(names, Qt::Key_Down);
         EXPECT_EQ(names->currentText(), "One");
+        EXPECT_TRUE(d.findChild<QRadioButton*>("optDecks0")->isChecked());
         EXPECT_TRUE(remove->isEnabled());
         QTest::mouseClick(remove, Qt::LeftButton);
         ASSERT_EQ(messages.shown.size(), 1u);
