@@ -447,6 +447,19 @@ void AddRecentGame(int game) {
 
 void ClearRecentGames() { writeCurrent("Recent", kDeleteEntry); }
 
+std::int32_t ReadCardBack() {
+    if (!currentPlayerKnown()) return 1;
+    const std::string& name = playerState().current().Name;
+    return ParseInteger(ReadIniValue(playerState().IniFilePath, name, "CardBack", "1")).value_or(1);
+}
+
+void WriteCardBack(std::int32_t back) {
+    if (!currentPlayerKnown()) return;
+    Player& p = playerState().current();
+    p.CardBack = back;
+    WriteIniValue(playerState().IniFilePath, p.Name, "CardBack", std::to_string(back));
+}
+
 bool ReadShowHelp() { return ParseBoolean(readCurrent("ShowHelp", "True")).value_or(true); }
 void WriteShowHelp(bool show) { writeCurrent("ShowHelp", FormatBoolean(show)); }
 

@@ -97,6 +97,11 @@ std::vector<int> GetRecentGames();
 void AddRecentGame(int game);
 void ClearRecentGames();
 
+// The current player's card back as "global.ini" holds it: 1 when it is missing or no number.
+std::int32_t ReadCardBack();
+// The card-back window's choice, into "global.ini" and into the player's settings.
+void WriteCardBack(std::int32_t back);
+
 // The current player's help and tips choices, kept only in "global.ini".
 bool ReadShowHelp();
 void WriteShowHelp(bool show);

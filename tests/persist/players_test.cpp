@@ -325,6 +325,17 @@ TEST_F(Players, HelpAndTipChoices) {
     }
 }
 
+TEST_F(Players, TheCardBackIsReadAndWrittenWithoutTheNameInFront) {
+    UsePlayer("Bob");
+    EXPECT_EQ(ReadCardBack(), 1);
+    WriteCardBack(4);
+    EXPECT_EQ(ini("Bob", "CardBack"), "4");
+    EXPECT_EQ(playerState().current().CardBack, 4);
+    EXPECT_EQ(ReadCardBack(), 4);
+    WriteIniValue(iniPath(), "Bob", "CardBack", "x");
+    EXPECT_EQ(ReadCardBack(), 1);
+}
+
 TEST_F(Players, AnimationSpeeds) {
     UsePlayer("Bob");
     Player& bob = playerState().current();
