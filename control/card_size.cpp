@@ -42,7 +42,6 @@ std::size_t screenBand(int width) {
     return 3;
 }
 
-constexpr const char* kDefaultSetFile = "dexlin.dat";
 constexpr const char* kLoadProblem = "Dexlin.DLL Problem";
 constexpr std::int32_t kCardSetLevel = 1000;
 constexpr std::int32_t kEarlierCardSetLevel = 999;
@@ -50,16 +49,10 @@ constexpr std::int32_t kEarlierCardSetLevel = 999;
 // The file of a card set chosen by name; nothing for a name that would reach outside the
 // program folder.
 std::optional<std::string> cardSetFile(const std::filesystem::path& folder, const std::string& name) {
-    if (name == persist::kDefaultCardSet) return (folder / kDefaultSetFile).string();
+    if (name == persist::kDefaultCardSet) return (folder / kDefaultCardSetFile).string();
     if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
         return std::nullopt;
     return (folder / (name + ".dat")).string();
-}
-
-bool isCardSet(const std::optional<std::string>& file) {
-    if (!file) return false;
-    const std::int32_t level = cardlib::VerifyFile(file->c_str());
-    return level == kCardSetLevel || level == kEarlierCardSetLevel;
 }
 
 // One part of a card set: the chosen file, else the default one; the player hears only of both
@@ -80,6 +73,11 @@ std::int32_t scaledStep(std::int32_t step, int size) {
 
 }  // namespace
 
+bool IsCardSetFile(const std::string& path) {
+    const std::int32_t level = cardlib::VerifyFile(path.c_str());
+    return level == kCardSetLevel || level == kEarlierCardSetLevel;
+}
+
 int WidthClass(int game) {
     return std::find(kWideGames.begin(), kWideGames.end(), game) != kWideGames.end() ? 1 : 0;
 }
@@ -96,9 +94,9 @@ void LoadCardSet(platform::WindowHandle window, std::optional<int> size) {
     const int index = size.value_or(startupState().CardSize);
     persist::Player& player = CurrentPlayer();
     const std::filesystem::path folder = program_folder::ProgramFolder();
-    const std::string defaultFile = (folder / kDefaultSetFile).string();
+    const std::string defaultFile = (folder / kDefaultCardSetFile).string();
     std::string file = defaultFile;
-    if (const auto chosen = cardSetFile(folder, player.CardDeckSet); isCardSet(chosen)) file = *chosen;
+    if (const auto chosen = cardSetFile(folder, player.CardDeckSet); chosen && IsCardSetFile(*chosen)) file = *chosen;
     else player.CardDeckSet = persist::kDefaultCardSet;
 
     loadPart([&](const char* path) { return cardlib::LoadCardFile(window, path, index); }, file, defaultFile,

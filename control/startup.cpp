@@ -121,10 +121,9 @@ std::optional<int> HandleCommandLine(std::string_view commandLine) {
     return game;
 }
 
-void InitialiseLibrary(platform::WindowHandle gameWindow) {
-    if (cardlib::InitializeDeck(gameWindow) == 0) {
-        ports::messageBox().show(messages::kLibraryFailed, messages::kProgramTitle, ports::Buttons::Ok,
-                                 ports::Icon::None);
+void InitialiseLibrary(platform::WindowHandle window, const char* failure) {
+    if (cardlib::InitializeDeck(window) == 0) {
+        ports::messageBox().show(failure, messages::kProgramTitle, ports::Buttons::Ok, ports::Icon::None);
         std::exit(EXIT_FAILURE);
     }
     startupState().LibraryPending = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/messages.h"
 #include "platform/graphics.h"
 
 namespace control {
@@ -53,9 +54,9 @@ void LoadSelectionWindow(std::string_view commandLine);
 // to be shown.
 std::optional<int> HandleCommandLine(std::string_view commandLine);
 
-// Initialises the card library with the game window. A library that cannot be found or fails to
-// initialise ends the program after telling the player why.
-void InitialiseLibrary(platform::WindowHandle gameWindow);
+// Initialises the card library with the window that needs it first, once per run. A library
+// that cannot be found or fails to initialise ends the program after showing `failure`.
+void InitialiseLibrary(platform::WindowHandle window, const char* failure = messages::kLibraryFailed);
 
 // The selection window is closing: the players' settings and its placement are stored.
 void ShutDown();
@@ -66,6 +67,11 @@ int WidthClass(int game);
 // CardSize for the open game, by the player's card-size setting, the game's width class and the
 // screen's width.
 void ChooseCardSize();
+
+// The default card set's file in the program folder.
+inline constexpr const char* kDefaultCardSetFile = "dexlin.dat";
+// Whether the file is a card set the card library can load.
+bool IsCardSetFile(const std::string& path);
 
 // Loads the player's card set into the card library for the window at the size (CardSize when
 // none is given): a set that is not a card set gives way to the default one, and a file that
