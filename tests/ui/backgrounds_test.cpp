@@ -3,11 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <climits>
-#include <map>
 
-#include "engine/ports/picture_loader.h"
 #include "persist/data_folder.h"
 #include "tests/persist/persist_fixture.h"
+#include "tests/ui/test_pictures.h"
 #include "ui/logic/picture_list.h"
 #include "wizard/wizard_store.h"
 
@@ -17,6 +16,9 @@ namespace {
 using platform::Pixel;
 using platform::rgb;
 using platform::Surface;
+using ui_test::FakePictureLoader;
+using ui_test::isTiled;
+using ui_test::numbered;
 
 // ---- Background values ------------------------------------------------------------------------
 
@@ -43,6 +45,17 @@ TEST(DecodeBackground, EveryRangeOfValues) {
         {INT32_MIN, {K::Invalid, 0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeBackground(c.value), c.expected) << c.value;
+}
+
+TEST(FadingColour, NeverGivesAValueThatNamesAPicture) {
+    const struct {
+        std::int32_t colour, value;
+    } cases[] = {{0, 0}, {1, -101}, {50, -101}, {100, -101}, {101, -101}, {102, -102}, {0x008000, -0x008000},
+                 {0xFFFFFF, -0xFFFFFF}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FadingColour(c.colour), c.value) << c.colour;
+        if (c.colour > 0) EXPECT_EQ(DecodeBackground(c.value).Kind, BackgroundKind::Fade) << c.colour;
+    }
 }
 
 TEST(PictureList, NamesTheFortySixPicturesInOrder) {
@@ -151,22 +164,7 @@ TEST(PaintFade, AWindowTallerThanTheScreenContinuesTheBottomBand) {
     for (int y = 98; y < 140; ++y) EXPECT_EQ(layer.at(3, y), rgb(0, 8, 0)) << y;
 }
 
-// A picture whose every pixel tells where it came from.
-Surface numbered(int width, int height) {
-    Surface picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) picture.set(x, y, rgb(x & 0xff, y & 0xff, (x >> 8) * 16 + (y >> 8)));
-    return picture;
-}
-
 constexpr Pixel kWorkspace = rgb(171, 171, 171);
-
-bool isTiled(const Surface& layer, const Surface& picture) {
-    for (int y = 0; y < layer.height(); ++y)
-        for (int x = 0; x < layer.width(); ++x)
-            if (layer.at(x, y) != picture.at(x % picture.width(), y % picture.height())) return false;
-    return true;
-}
 
 TEST(PlacePicture, TilesWhenEitherSideIsSmall) {
     const struct { int width, height; } small[] = {{100, 100}, {500, 900}, {900, 400}, {1, 1}};
@@ -199,19 +197,6 @@ TEST(PlacePicture, ALargePictureNeverStartsAboveOrLeftOfTheWindow) {
 }
 
 // ---- Applying a game's background -------------------------------------------------------------
-
-// Hands out the pictures it was given by path, and remembers what it was asked for.
-class FakePictureLoader final : public ports::PictureLoader {
-public:
-    std::optional<Surface> load(const std::filesystem::path& file) override {
-        asked.push_back(file);
-        const auto found = pictures.find(file);
-        if (found == pictures.end()) return std::nullopt;
-        return found->second;
-    }
-    std::map<std::filesystem::path, Surface> pictures;
-    std::vector<std::filesystem::path> asked;
-};
 
 // A game window, a player with an open statistics file (for own pictures), and the loader.
 class ApplyBackgroundTest : public persist_test::PersistTest {

@@ -9,6 +9,7 @@
 #include "engine/deal.h"
 #include "engine/ports/picture_loader.h"
 #include "engine/program_folder.h"
+#include "persist/players.h"
 #include "persist/statistics.h"
 #include "ui/logic/picture_list.h"
 
@@ -96,28 +97,8 @@ std::filesystem::path pictureFileOf(const Background& background, int game) {
     return PictureFile(background.Picture);
 }
 
-std::optional<platform::Surface> loadPicture(const std::filesystem::path& file) {
-    if (file.empty()) return std::nullopt;
-    auto picture = ports::pictureLoader().load(file);
-    if (picture && (picture->width() == 0 || picture->height() == 0)) return std::nullopt;
-    return picture;
-}
-
-void paint(platform::Surface& layer, const BackgroundState& state, const ScreenMetrics& screen) {
-    switch (state.Shown.Kind) {
-        case BackgroundKind::Colour:
-            layer.fill(whole(layer), ColourPixel(state.Shown.Colour));
-            break;
-        case BackgroundKind::Fade:
-            PaintFade(layer, state.Shown.Colour, screen.Height > 0 ? screen.Height : layer.height());
-            break;
-        case BackgroundKind::OwnPicture:
-        case BackgroundKind::BuiltInPicture:
-            PlacePicture(layer, state.Picture, screen.Workspace);
-            break;
-        case BackgroundKind::Invalid:
-            break;
-    }
+bool isPicture(const Background& background) {
+    return background.Kind == BackgroundKind::OwnPicture || background.Kind == BackgroundKind::BuiltInPicture;
 }
 
 }  // namespace
@@ -128,6 +109,10 @@ Background DecodeBackground(std::int32_t value) {
     if (value == kOwnPicture) return {.Kind = BackgroundKind::OwnPicture};
     if (value >= kLastPictureValue) return {.Kind = BackgroundKind::BuiltInPicture, .Picture = -value - 1};
     return {.Kind = BackgroundKind::Fade, .Colour = -value};
+}
+
+std::int32_t FadingColour(std::int32_t colour) {
+    return -(colour >= 1 && colour <= -kLastPictureValue ? 1 - kLastPictureValue : colour);
 }
 
 BackgroundState& backgroundState() {
@@ -158,6 +143,20 @@ void SetGameBackground(int game, std::int32_t value) {
     auto& backgrounds = backgroundState().GameBackgrounds;
     if (static_cast<std::size_t>(game) >= backgrounds.size()) backgrounds.resize(static_cast<std::size_t>(game) + 1, 0);
     backgrounds[static_cast<std::size_t>(game)] = value;
+}
+
+void LoadStoredBackgrounds() {
+    for (int game = 1; game <= engine::catalogue().GameCount(); ++game)
+        SetGameBackground(game, persist::ReadGameOptions(game, false, false).BackgroundValue);
+}
+
+void StoreBackground(int game, std::int32_t value, const std::string& picture) {
+    SetGameBackground(game, value);
+    if (!persist::UseStatsFileOf(persist::playerState().PlayerIndex)) return;
+    persist::UpdateGameRecord(game, [&](persist::GameRecord& r) {
+        r.BackgroundValue = value;
+        if (value == kOwnPicture) r.BackgroundPicture = picture;
+    });
 }
 
 void ConnectBackgroundsToStatistics() {
@@ -194,6 +193,13 @@ void PaintFade(platform::Surface& layer, std::int32_t colour, int screenHeight) 
         layer.fill({0, y - 2, layer.width(), step + 6}, bandPixel(full, fadeLevel(y, screenHeight)));
 }
 
+std::optional<platform::Surface> LoadPicture(const std::filesystem::path& file) {
+    if (file.empty()) return std::nullopt;
+    auto picture = ports::pictureLoader().load(file);
+    if (picture && (picture->width() == 0 || picture->height() == 0)) return std::nullopt;
+    return picture;
+}
+
 void PlacePicture(platform::Surface& layer, const platform::Surface& picture, platform::Pixel workspace) {
     if (picture.width() == 0 || picture.height() == 0) return;
     if (picture.width() <= 500 || picture.height() <= 400)
@@ -202,27 +208,47 @@ void PlacePicture(platform::Surface& layer, const platform::Surface& picture, pl
         centre(layer, picture, workspace);
 }
 
-void ApplyBackground(platform::WindowHandle window, int game, const ScreenMetrics& screen) {
-    Background shown = DecodeBackground(validBackground(game));
-    platform::Surface picture;
-    if (shown.Kind == BackgroundKind::OwnPicture || shown.Kind == BackgroundKind::BuiltInPicture) {
-        const std::filesystem::path file = pictureFileOf(shown, game);
-        if (file.empty() && shown.Kind == BackgroundKind::OwnPicture) return;
-        if (auto loaded = loadPicture(file)) {
-            picture = std::move(*loaded);
-        } else {
-            SetGameBackground(game, kGreenBackground);
-            shown = DecodeBackground(kGreenBackground);
-        }
+std::optional<ShownBackground> ShowableBackground(int game) {
+    ShownBackground shown{DecodeBackground(validBackground(game)), {}};
+    if (!isPicture(shown.Shown)) return shown;
+    const std::filesystem::path file = pictureFileOf(shown.Shown, game);
+    if (file.empty() && shown.Shown.Kind == BackgroundKind::OwnPicture) return std::nullopt;
+    if (auto loaded = LoadPicture(file)) {
+        shown.Picture = std::move(*loaded);
+    } else {
+        SetGameBackground(game, kGreenBackground);
+        shown.Shown = DecodeBackground(kGreenBackground);
     }
-    BackgroundState& state = backgroundState();
-    state.Shown = shown;
-    state.Picture = std::move(picture);
+    return shown;
+}
+
+void PaintBackground(platform::Surface& layer, const ShownBackground& background, const ScreenMetrics& screen) {
+    switch (background.Shown.Kind) {
+        case BackgroundKind::Colour:
+            layer.fill(whole(layer), ColourPixel(background.Shown.Colour));
+            break;
+        case BackgroundKind::Fade:
+            PaintFade(layer, background.Shown.Colour, screen.Height > 0 ? screen.Height : layer.height());
+            break;
+        case BackgroundKind::OwnPicture:
+        case BackgroundKind::BuiltInPicture:
+            PlacePicture(layer, background.Picture, screen.Workspace);
+            break;
+        case BackgroundKind::Invalid:
+            break;
+    }
+}
+
+void ApplyBackground(platform::WindowHandle window, int game, const ScreenMetrics& screen) {
+    auto shown = ShowableBackground(game);
+    if (!shown) return;
+    backgroundState().Applied = std::move(*shown);
     RepaintBackground(window, screen);
 }
 
 void RepaintBackground(platform::WindowHandle window, const ScreenMetrics& screen) {
-    if (platform::Surface* layer = platform::windowBackground(window)) paint(*layer, backgroundState(), screen);
+    if (platform::Surface* layer = platform::windowBackground(window))
+        PaintBackground(*layer, backgroundState().Applied, screen);
 }
 
 }  // namespace ui_logic

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "persist/game_record.h"
@@ -38,11 +40,20 @@ struct Background {
 
 Background DecodeBackground(std::int32_t value);
 
+// A colour fading to black, as a background value. The negatives of colours 1 to 100 name
+// pictures, so those colours fade as 101, a difference no eye sees.
+std::int32_t FadingColour(std::int32_t colour);
+
+// A background ready to paint: what it is, and its picture decoded.
+struct ShownBackground {
+    Background Shown;
+    platform::Surface Picture;
+};
+
 struct BackgroundState {
     std::vector<std::int32_t> GameBackgrounds{0};  // by catalogue number; index 0 unused
     // What the game window shows, kept to paint it again at another size.
-    Background Shown;
-    platform::Surface Picture;  // the picture shown, decoded
+    ShownBackground Applied;
 };
 
 BackgroundState& backgroundState();
@@ -54,6 +65,12 @@ void ResetBackgrounds();
 // A game whose background was never set has black (0).
 std::int32_t GameBackground(int game);
 void SetGameBackground(int game, std::int32_t value);
+// Every game's background as the current player's records hold them; an invalid one resets
+// every background to its default, as reading a game's options does.
+void LoadStoredBackgrounds();
+// Gives the game the background and writes it at once into the current player's record of the
+// game, with the picture's path when the value is kOwnPicture.
+void StoreBackground(int game, std::int32_t value, const std::string& picture = {});
 // Lets the statistics read and reset the backgrounds held here.
 void ConnectBackgroundsToStatistics();
 // A new designed game starts with a fading green; a deleted one takes its background along.
@@ -70,14 +87,21 @@ struct ScreenMetrics {
 
 platform::Pixel ColourPixel(std::int32_t colour);
 void PaintFade(platform::Surface& layer, std::int32_t colour, int screenHeight);
+// A picture file decoded; nothing for no path, or a file that cannot be shown.
+std::optional<platform::Surface> LoadPicture(const std::filesystem::path& file);
 // A picture up to 500 pixels wide or up to 400 high is tiled from the top-left corner; a larger
 // one is centred once on the workspace colour.
 void PlacePicture(platform::Surface& layer, const platform::Surface& picture, platform::Pixel workspace);
 
-// Shows the game's background on the window: decodes its picture (an own picture's path comes
-// from the game's per-game record of the open statistics file), turns the game's background
-// green when the picture cannot be shown, and paints the background layer. An own picture
-// without a path changes nothing. An invalid value resets every background first.
+// The game's background ready to paint. An own picture's path comes from the game's record of
+// the open statistics file; a picture that cannot be shown turns the game's background green; an
+// invalid value resets every background first. Nothing for an own picture without a path.
+std::optional<ShownBackground> ShowableBackground(int game);
+// A fade spreads over the screen's height, or the layer's when the screen's is unknown.
+void PaintBackground(platform::Surface& layer, const ShownBackground& background, const ScreenMetrics& screen);
+
+// Shows the game's background on the window's background layer (ShowableBackground); an own
+// picture without a path changes nothing.
 void ApplyBackground(platform::WindowHandle window, int game, const ScreenMetrics& screen);
 // Paints the background last applied again, at the window's current size.
 void RepaintBackground(platform::WindowHandle window, const ScreenMetrics& screen);
