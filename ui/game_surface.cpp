@@ -14,6 +14,7 @@
 #include "engine/ports/screen.h"
 #include "platform/hooks.h"
 #include "play/mouse_play.h"
+#include "ui/surface_image.h"
 
 namespace ui {
 namespace {
@@ -108,10 +109,7 @@ void GameSurface::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::black);
         return;
     }
-    // The pixels are 0xffRRGGBB, as RGB32 keeps them: the image only borrows them.
-    const QImage image(reinterpret_cast<const uchar*>(screen->data()), screen->width(), screen->height(),
-                       static_cast<qsizetype>(screen->width()) * static_cast<qsizetype>(sizeof(platform::Pixel)),
-                       QImage::Format_RGB32);
+    const QImage image = surfaceImage(*screen);
     for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), image, rect);
     // Until the platform window has caught up with a resize.
     const QRegion uncovered = event->region() - QRect(0, 0, screen->width(), screen->height());

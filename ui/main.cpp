@@ -17,6 +17,7 @@
 #include "control/startup.h"
 #include "play/game_end.h"
 #include "ui/clipboard.h"
+#include "ui/colour_dialog.h"
 #include "ui/file_dialog.h"
 #include "ui/game_properties_dialog.h"
 #include "ui/game_window.h"
@@ -45,6 +46,8 @@ int main(int argc, char* argv[]) {
     ports::installFileDialog(&fileDialog);
     ui::QtClipboard clipboard;
     ports::installClipboard(&clipboard);
+    ui::QtColourDialog colourDialog;
+    ports::installColourDialog(&colourDialog);
     ui_logic::ConnectBackgroundsToStatistics();
     ui_logic::ConnectBackgroundsToDesignedGames();
 
