@@ -72,6 +72,7 @@ StartupHooks& startupHooks() {
 void Main(std::string_view commandLine) {
     startupState() = StartupState{};
     engine::dealState().UseGivenNumber = false;
+    engine::dealState().TourMode = false;
     const std::filesystem::path folder = program_folder::ProgramFolder();
     // The card library loads its default set by bare name.
     std::error_code ignored;

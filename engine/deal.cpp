@@ -62,7 +62,7 @@ void StartDeal() {
     if (s.UseGivenNumber) {
         SeedShuffle(s.GameNumber);
         s.UseGivenNumber = false;
-    } else if (!s.TourGame) {
+    } else if (!s.TourMode) {
         SeedShuffle(0);
         if (const auto number = RandomGameNumber()) s.GameNumber = *number;
         SeedShuffle(s.GameNumber);

@@ -16,7 +16,7 @@ constexpr std::int32_t kClassicDealLimit = 10'000'000;
 struct DealState {
     std::int32_t GameNumber = 0;
     bool UseGivenNumber = false;  // the next start deals GameNumber instead of drawing one
-    bool TourGame = false;        // a tour sets GameNumber itself
+    bool TourMode = false;        // a tour game is played: the tour sets GameNumber itself
     bool FreshDeck = false;       // set by StartDeal; a designed game's layout shuffles once more
     std::int32_t ShuffleState = 0;  // 0: not seeded
     std::int32_t StoredSeed = 0;

@@ -29,7 +29,7 @@ void dealNumber(std::int32_t number, int deckSize = 52) {
     s.DeckSize = deckSize;
     s.GameNumber = number;
     s.UseGivenNumber = true;
-    s.TourGame = false;
+    s.TourMode = false;
     StartDeal();
 }
 
@@ -142,12 +142,12 @@ TEST(StartDeal, ADroppedRandomNumberKeepsThePreviousGame) {
     EXPECT_GE(dealState().GameNumber, 1);
 
     // A tour game keeps the number the tour set.
-    dealState().TourGame = true;
+    dealState().TourMode = true;
     dealState().GameNumber = 4242;
     StartDeal();
     EXPECT_EQ(dealState().GameNumber, 4242);
     const auto tourDeck = dealState().Deck;
-    dealState().TourGame = false;
+    dealState().TourMode = false;
     dealNumber(4242);
     EXPECT_EQ(dealState().Deck, tourDeck);
 }
