@@ -118,4 +118,14 @@ std::string ProposedSaveFile(std::string_view game, std::int32_t gameNumber) {
     return dataFile({game, std::to_string(gameNumber)}, ".krv");
 }
 
+std::string TourSaveFile(std::string_view tour, std::string_view player) {
+    return dataFile({tour, player}, "_save.krv");
+}
+
+std::string TourGameFile(std::string_view tour, std::string_view player) { return dataFile({tour, player}, ".krv"); }
+
+std::string TourHistoryFile(std::string_view player, std::string_view tour) {
+    return dataFile({player, tour}, ".lgt");
+}
+
 }  // namespace persist

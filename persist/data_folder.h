@@ -43,5 +43,11 @@ std::string HistoryFile(std::string_view player, std::string_view game);
 std::string SavedGameFile(std::string_view game, std::string_view player);
 // The name proposed for a game saved by hand: game + "_" + game number + ".krv".
 std::string ProposedSaveFile(std::string_view game, std::int32_t gameNumber);
+// A saved tour's position, scores and number: tour + "_" + player + "_save.krv".
+std::string TourSaveFile(std::string_view tour, std::string_view player);
+// The game in progress of a saved tour: tour + "_" + player + ".krv".
+std::string TourGameFile(std::string_view tour, std::string_view player);
+// The finished tours of one tour for one player: player + "_" + tour + ".lgt".
+std::string TourHistoryFile(std::string_view player, std::string_view tour);
 
 }  // namespace persist

@@ -96,12 +96,18 @@ TEST_F(DataFolder, NamesThatCannotBeFileNamesGiveNoPathAndAreReportedOnce) {
         const auto statistics = persist::StatisticsFile(name);
         const auto history = persist::HistoryFile("Bob", name);
         const auto saved = persist::SavedGameFile(name, "Bob");
+        const auto tourSave = persist::TourSaveFile(name, "Bob");
+        const auto tourGame = persist::TourGameFile(name, "Bob");
+        const auto tourHistory = persist::TourHistoryFile("Bob", name);
         if (usable) {
             EXPECT_EQ(statistics, dataFolder() + name + ".dat");
             EXPECT_EQ(history, dataFolder() + "Bob_" + name + ".log");
             EXPECT_EQ(saved, dataFolder() + name + "_Bob.krv");
+            EXPECT_EQ(tourSave, dataFolder() + name + "_Bob_save.krv");
+            EXPECT_EQ(tourGame, dataFolder() + name + "_Bob.krv");
+            EXPECT_EQ(tourHistory, dataFolder() + "Bob_" + name + ".lgt");
         } else {
-            EXPECT_EQ(statistics + history + saved, "") << name;
+            EXPECT_EQ(statistics + history + saved + tourSave + tourGame + tourHistory, "") << name;
         }
     }
     // Each unusable name is told once, with its unprintable bytes escaped.
