@@ -156,7 +156,8 @@ void previousGame() {
 // The statistics window may end the present game for a number chosen there; it has asked the
 // player already.
 void showStatistics() {
-    if (const auto number = ports::statisticsWindow().showStatistics()) PlayNumber(*number, true);
+    if (const auto number = ports::statisticsWindow().showStatistics(ports::StatisticsNumberBox::Shown))
+        PlayNumber(*number, true);
 }
 
 // A designed game's rules window; a built-in game's page of the help file is left to the help

@@ -78,8 +78,8 @@ void StatisticsDialog::clear() {
     history_->fitToRows();
 }
 
-std::optional<std::int32_t> QtStatisticsWindow::showStatistics() {
-    StatisticsDialog dialog(StatisticsDialog::NumberBox::Shown, QApplication::activeWindow());
+std::optional<std::int32_t> QtStatisticsWindow::showStatistics(ports::StatisticsNumberBox numberBox) {
+    StatisticsDialog dialog(numberBox, QApplication::activeWindow());
     dialog.exec();
     return dialog.played();
 }

@@ -23,8 +23,7 @@ class StatisticsDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    // Hidden where no deal can be played from here: from the list of all games.
-    enum class NumberBox { Shown, Hidden };
+    using NumberBox = ports::StatisticsNumberBox;
 
     explicit StatisticsDialog(NumberBox numberBox, QWidget* parent = nullptr);
 
@@ -50,7 +49,7 @@ private:
 
 class QtStatisticsWindow final : public ports::StatisticsWindow {
 public:
-    std::optional<std::int32_t> showStatistics() override;
+    std::optional<std::int32_t> showStatistics(ports::StatisticsNumberBox numberBox) override;
 };
 
 }  // namespace ui

@@ -5,7 +5,7 @@ namespace {
 
 class NoStatisticsWindow final : public StatisticsWindow {
 public:
-    std::optional<std::int32_t> showStatistics() override { return std::nullopt; }
+    std::optional<std::int32_t> showStatistics(StatisticsNumberBox) override { return std::nullopt; }
 };
 
 NoStatisticsWindow fallback;

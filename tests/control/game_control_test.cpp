@@ -24,12 +24,14 @@ constexpr std::int32_t kLargestGameNumber = std::numeric_limits<std::int32_t>::m
 // Plays the queued number, if any, as a player who chose it there.
 class ScriptedStatisticsWindow final : public ports::StatisticsWindow {
 public:
-    std::optional<std::int32_t> showStatistics() override {
+    std::optional<std::int32_t> showStatistics(ports::StatisticsNumberBox numberBox) override {
         ++showings;
+        shownWith = numberBox;
         return played;
     }
     std::optional<std::int32_t> played;
     int showings = 0;
+    std::optional<ports::StatisticsNumberBox> shownWith;
 };
 
 class GameControlTest : public ControlTest {
@@ -193,6 +195,7 @@ TEST_F(GameControlTest, TheStatisticsWindowEndsThePresentGameForTheNumberChosenT
     const std::int32_t number = gameNumber();
     control::RunGameCommand(GameCommand::Statistics);
     EXPECT_EQ(statistics.showings, 1);
+    EXPECT_EQ(statistics.shownWith, ports::StatisticsNumberBox::Shown);
     EXPECT_EQ(gameNumber(), number);
 
     makeMove();
