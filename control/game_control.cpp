@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/card_library.h"
 #include "engine/catalogue.h"
@@ -16,6 +17,7 @@
 #include "engine/ports/message_box.h"
 #include "engine/ports/screen.h"
 #include "control/ports/game_properties_window.h"
+#include "control/ports/running_tour.h"
 #include "control/ports/select_game_window.h"
 #include "control/ports/selection_window.h"
 #include "control/ports/statistics_window.h"
@@ -59,7 +61,22 @@ constexpr std::array<KeptOptions, 8> kKeptOptions{{
     {true, false, false},
 }};
 
+// What the game window of a tour game renames, hides, shows and disables when it opens.
+constexpr std::pair<const char*, const char*> kTourTexts[] = {
+    {"mnuGame", "&Tour"},
+    {"mnuNew", "&Next Tour Game"},
+    {"cmdNew", "Next Tour Game"},
+    {"mnuNext", "&View Tour"},
+    {"cmdSelect", "View Tour"},
+    {"mnuClose", "&End Tour"},
+};
+constexpr const char* kHiddenInTours[] = {"mnuPrevious", "mnuSelect", "cmdExit"};
+constexpr const char* kShownInTours[] = {"mnuSaveTour", "cmdSaveTour"};
+constexpr const char* kDisabledInTours[] = {"mnuOpen"};
+
 std::int32_t flag(bool on) { return on ? -1 : 0; }
+
+bool tourMode() { return engine::dealState().TourMode; }
 
 bool confirmed(const std::string& question, const char* title) {
     if (!CurrentPlayer().Confirm) return true;
@@ -120,6 +137,19 @@ void prepareControls() {
         }
     }
     window.setControlChecked("mnuSave", player.Saving);
+    if (!tourMode()) return;
+    for (const auto& [control, text] : kTourTexts) window.setControlText(control, text);
+    for (const char* control : kHiddenInTours) window.setControlVisible(control, false);
+    for (const char* control : kShownInTours) window.setControlVisible(control, true);
+    for (const char* control : kDisabledInTours) window.setControlEnabled(control, false);
+}
+
+// The game to resume instead of dealing afresh: the tour's saved game in a tour game, else the
+// player's automatic one when he saves games.
+std::optional<persist::SavedGame> savedToResume() {
+    if (tourMode()) return ports::runningTour().savedGame();
+    if (CurrentPlayer().Saving) return LoadSavedGame(false);
+    return std::nullopt;
 }
 
 // Deals the saved game's number again and replays its moves; false, with the table emptied again,
@@ -154,11 +184,16 @@ void previousGame() {
 }
 
 // The statistics window may end the present game for a number chosen there; it has asked the
-// player already.
+// player already. A tour game's number is the tour's.
 void showStatistics() {
-    if (const auto number = ports::statisticsWindow().showStatistics(ports::StatisticsNumberBox::Shown))
-        PlayNumber(*number, true);
+    const auto numberBox = tourMode() ? ports::StatisticsNumberBox::Hidden : ports::StatisticsNumberBox::Shown;
+    if (const auto number = ports::statisticsWindow().showStatistics(numberBox)) PlayNumber(*number, true);
 }
+
+void nothing() {}
+void nextTourGame() { ports::runningTour().showTourWindow(ports::TourWindowState::GameInProgress); }
+void viewTour() { ports::runningTour().showTourWindow(ports::TourWindowState::BetweenGames); }
+void saveTour() { ports::runningTour().saveTour(); }
 
 // A designed game's rules window; a built-in game's page of the help file is left to the help
 // viewer.
@@ -175,15 +210,16 @@ struct CommandAction {
     GameCommand command;
     bool whileBusy;
     void (*run)();
+    void (*duringTour)() = nullptr;  // in a tour game, where it differs
 };
 
 const CommandAction kCommands[] = {
-    {GameCommand::NewGame, false, [] { NewGame(true, false); }},
-    {GameCommand::NextGame, false, nextGame},
-    {GameCommand::PreviousGame, false, previousGame},
-    {GameCommand::SelectGame, false, [] { ShowSelectGame(); }},
+    {GameCommand::NewGame, false, [] { NewGame(true, false); }, nextTourGame},
+    {GameCommand::NextGame, false, nextGame, viewTour},
+    {GameCommand::PreviousGame, false, previousGame, nothing},
+    {GameCommand::SelectGame, false, [] { ShowSelectGame(); }, nextTourGame},
     {GameCommand::RestartGame, false, [] { RestartGame(false); }},
-    {GameCommand::Close, true, CloseGameWindow},
+    {GameCommand::Close, true, [] { CloseGameWindow(); }},
     {GameCommand::Undo, false, play::UndoCommand},
     {GameCommand::Redo, false, play::RedoCommand},
     {GameCommand::Snapshot, false, play::SnapshotCommand},
@@ -194,8 +230,9 @@ const CommandAction kCommands[] = {
     {GameCommand::KingOnly, false, play::KingOnlyCommand},
     {GameCommand::GameSaving, false, GameSavingCommand},
     {GameCommand::SaveAs, false, SaveAsCommand},
-    {GameCommand::OpenGame, false, OpenGameCommand},
+    {GameCommand::OpenGame, false, OpenGameCommand, nothing},
     {GameCommand::Statistics, false, showStatistics},
+    {GameCommand::SaveTour, false, nothing, saveTour},
     {GameCommand::HowToPlay, true, howToPlay},
 };
 
@@ -254,6 +291,7 @@ void OpenGame() {
     } else {
         c.CloseReason = WindowCloseReason::ScreenCheckFailed;
         CloseGameWindow();
+        if (tourMode()) ports::runningTour().layoutFailed();
     }
     ports::screen().setWaitPointer(false);
 }
@@ -286,7 +324,7 @@ void StartGame(bool openSaved, const std::string& fileName) {
     emptyTable();
     g.Restarted = false;
     for (const char* control : {"mnuUndoSnap", "cmdUndoSnap"}) window.setControlEnabled(control, false);
-    if (!openSaved && CurrentPlayer().Saving) saved = LoadSavedGame(false);
+    if (!openSaved) saved = savedToResume();
     if (!saved || !resume(*saved)) {
         if (openSaved) {
             // The game in progress comes back before the window closes, and is kept or counted there.
@@ -377,7 +415,7 @@ void RunGameCommand(GameCommand command) {
     for (const CommandAction& action : kCommands) {
         if (action.command != command) continue;
         if (engine::gameState().Busy && !action.whileBusy) return;
-        action.run();
+        (tourMode() && action.duringTour ? action.duringTour : action.run)();
         return;
     }
 }
@@ -404,9 +442,12 @@ void ActOnWonGameChoice(ports::WonGameResult choice) {
     }
 }
 
-void ShowWonGame() { ActOnWonGameChoice(ports::wonGameWindow().show()); }
+void ShowWonGame() {
+    if (tourMode()) return ports::runningTour().showTourWindow(ports::TourWindowState::GameWon);
+    ActOnWonGameChoice(ports::wonGameWindow().show());
+}
 
-void CloseGameWindow() {
+void CloseGameWindow(ClosedBy by) {
     ControlState& c = controlState();
     if (!c.GameWindowOpen) return;
     c.GameWindowOpen = false;
@@ -422,16 +463,20 @@ void CloseGameWindow() {
     }
     SaveGameWindowPlacement();
     // A deal still being laid out or replayed has not been played: nothing of it is kept.
-    if (!engine::gameState().Busy) {
-        if (CurrentPlayer().Saving) KeepOrDropSavedGame(c.CloseReason == WindowCloseReason::GameEnded);
-        else if (!engine::gameState().GameOver) persist::RecordLoss(play::PresentGame());
+    if (by == ClosedBy::Player && !engine::gameState().Busy) {
+        if (!CurrentPlayer().Saving) {
+            if (!engine::gameState().GameOver) persist::RecordLoss(play::PresentGame());
+        } else if (!tourMode()) {
+            KeepOrDropSavedGame(c.CloseReason == WindowCloseReason::GameEnded);
+        }
     }
+    if (by == ClosedBy::Player) engine::dealState().TourMode = false;
     persist::SaveGameSettings(0, engine::gameState().GameIndex, currentOptions());
     persist::CloseStatsFile();
     engine::table().RedealsUsed = 0;
     window.closeWindow();
     if (startupState().CommandLineGame) selection.closeWindow();
-    else selection.showWindow();
+    else if (!tourMode()) selection.showWindow();
 }
 
 }  // namespace control

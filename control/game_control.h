@@ -49,8 +49,9 @@ bool PlayGame(std::string_view name);
 
 // Starts a deal in the open game window: with openSaved the saved game in `fileName` (a file
 // that is not one of this game closes the window, the game in progress kept as on leaving);
-// else the player's automatic saved game of this game when he saves games and has one; else
-// GameNumber when UseGivenNumber is set, else a new random number.
+// in a tour game the tour's saved game when it has one, else GameNumber; else the player's
+// automatic saved game of this game when he saves games and has one; else GameNumber when
+// UseGivenNumber is set, else a new random number.
 void StartGame(bool openSaved = false, const std::string& fileName = {});
 // The New Game command: asks first when the player wants confirmations (unless skipConfirm),
 // and with recordLoss counts the present game as lost.
@@ -92,9 +93,13 @@ enum class GameCommand {
     SaveAs,  // F7
     OpenGame,  // F5
     Statistics,  // the "Statistics..." menu item, toolbar "Statistics"
+    SaveTour,  // Ctrl+V, toolbar "Save Tour"; only in a tour game
     HowToPlay,  // F1, toolbar "How to Play"; also runs while a deal is laid out
 };
 
+// In a tour game (engine's TourMode) New Game and Select Game show the tour window to move on,
+// Next Game shows it to look at the tour, Previous Game and Open Game do nothing, and Save Tour
+// saves the tour.
 // A command of the game window's menu or toolbar; nothing while a deal is laid out (Busy),
 // except Close and How to Play.
 void RunGameCommand(GameCommand command);
@@ -102,12 +107,17 @@ void RunGameCommand(GameCommand command);
 // Acts on the choice made in the won-game window: a new game, the same deal again, the Select
 // Game window (the won-game window comes back when that is cancelled), or leaving the game.
 void ActOnWonGameChoice(ports::WonGameResult choice);
-// Shows the won-game window and acts on the choice.
+// Shows the won-game window and acts on the choice; a tour game's win goes to the tour window.
 void ShowWonGame();
 
-// Closes the game window: stores its placement, counts an unwon game as lost, stores the game's
-// options and closes the statistics file; then the selection window comes back, or the program
-// ends when the command line opened the game.
-void CloseGameWindow();
+// Who closes the game window: the player (its close box or Close), or the tour moving on or
+// ending, which has counted the game itself.
+enum class ClosedBy { Player, Tour };
+
+// Closes the game window: stores its placement; when the player closes it, keeps his game or
+// counts an unwon one as lost (a tour game is never kept) and ends a tour; stores the game's
+// options and closes the statistics file. Then the selection window comes back, unless a tour
+// goes on, or the program ends when the command line opened the game.
+void CloseGameWindow(ClosedBy by = ClosedBy::Player);
 
 }  // namespace control

@@ -49,20 +49,22 @@ struct MenuItem {
 };
 
 struct Menu {
+    const char* name;
     const char* title;
     std::initializer_list<MenuItem> items;
 };
 
 // The history commands start disabled: recording a move enables them.
 const Menu kMenus[] = {
-    {"&Game",
+    {"mnuGame",
+     "&Game",
      {
          {"mnuNew", "&New Game", "Ctrl+N", run<GameCommand::NewGame>},
          {"mnuNext", "Ne&xt Game", "F11", run<GameCommand::NextGame>},
          {"mnuSelect", "&Select Game", "Ctrl+S", run<GameCommand::SelectGame>},
          {"mnuPrevious", "&Previous Game", "F12", run<GameCommand::PreviousGame>},
          {"mnuReStart", "&ReStart Game", "Ctrl+G", run<GameCommand::RestartGame>},
-         {"mnuSaveTour", "Sa&ve Tour", "Ctrl+V", nullptr, false},
+         {"mnuSaveTour", "Sa&ve Tour", "Ctrl+V", run<GameCommand::SaveTour>, false},
          {},
          {"mnuOpen", "&Open Game...", "F5", run<GameCommand::OpenGame>},
          {"mnuSaveGame", "&Save Game", "F6"},  // never has a command
@@ -70,7 +72,8 @@ const Menu kMenus[] = {
          {},
          {"mnuClose", "&Close", "Ctrl+X", run<GameCommand::Close>},
      }},
-    {"&Options",
+    {"mnuOptions",
+     "&Options",
      {
          {"mnuUndo", "&Undo", "Ctrl+U", run<GameCommand::Undo>, true, false},
          {"mnuRedo", "Re&Do", "Ctrl+R", run<GameCommand::Redo>, true, false},
@@ -86,7 +89,8 @@ const Menu kMenus[] = {
          {"mnuStatistics", "Statistics...", "", run<GameCommand::Statistics>},
          {"mnuWizard", "&Wizard..."},  // never has a command
      }},
-    {"&Help",
+    {"mnuHelp",
+     "&Help",
      {
          {"mnuContents", "&Contents"},
          {"mnuHowToPlay", "&How to Play", "F1", run<GameCommand::HowToPlay>},
@@ -119,7 +123,7 @@ const ToolButton kToolButtons[] = {
     {"cmdStatistics", "Statistics", QStyle::SP_FileDialogDetailedView, run<GameCommand::Statistics>},
     {"cmdHelp", "How to Play", QStyle::SP_DialogHelpButton, run<GameCommand::HowToPlay>},
     {"cmdExit", "Close", QStyle::SP_DialogCloseButton, run<GameCommand::Close>},
-    {"cmdSaveTour", "Save Tour", QStyle::SP_DialogSaveButton, nullptr, false},
+    {"cmdSaveTour", "Save Tour", QStyle::SP_DialogSaveButton, run<GameCommand::SaveTour>, false},
 };
 
 // The status bar's panels by key, with their texts as designed.
@@ -196,6 +200,7 @@ GameWindow::~GameWindow() {
 void GameWindow::addControl(const char* name, QAction* action, void (*command)(), bool designedVisible,
                             bool designedEnabled) {
     action->setObjectName(name);
+    texts_[name] = {action, action->text()};
     controls_[name] = {.action = action,
                        .command = command,
                        .designedVisible = designedVisible,
@@ -206,6 +211,8 @@ void GameWindow::addControl(const char* name, QAction* action, void (*command)()
 void GameWindow::buildMenus() {
     for (const Menu& menu : kMenus) {
         QMenu* items = menuBar()->addMenu(QString::fromUtf8(menu.title));
+        items->menuAction()->setObjectName(menu.name);
+        texts_[menu.name] = {items->menuAction(), items->title()};
         for (const MenuItem& item : menu.items) {
             if (!item.name) {
                 items->addSeparator();
@@ -321,6 +328,14 @@ void GameWindow::runControl(const std::string& name) {
     if (control.command) control.command();
 }
 
+// A toolbar button shows its text as its tooltip; a menu item does not show its tooltip.
+void GameWindow::setControlText(const std::string& control, const std::string& text) {
+    if (const auto found = texts_.find(control); found != texts_.end()) {
+        found->second.first->setText(QString::fromStdString(text));
+        found->second.first->setToolTip(QString::fromStdString(text));
+    }
+}
+
 void GameWindow::setStatusPanel(const std::string& panel, const std::string& text) {
     if (const auto found = panels_.find(panel); found != panels_.end())
         found->second->setText(QString::fromStdString(text));
@@ -332,6 +347,10 @@ void GameWindow::showAsDesigned() {
         control.enabled = control.designedEnabled;
         control.checked = false;
         showControl(control);
+    }
+    for (const auto& [name, text] : texts_) {
+        text.first->setText(text.second);
+        text.first->setToolTip(text.second);
     }
     for (const Panel& panel : kPanels) panels_.at(panel.key)->setText(QString::fromUtf8(panel.designedText));
     setWindowTitle({});

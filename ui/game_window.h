@@ -42,6 +42,7 @@ public:
     bool isControlEnabled(const std::string& control) const override;
     void setControlChecked(const std::string& control, bool checked) override;
     bool isControlVisible(const std::string& control) const override;
+    void setControlText(const std::string& control, const std::string& text) override;
     void setStatusPanel(const std::string& panel, const std::string& text) override;
     void openWindow() override;
     void showWindow() override;
@@ -90,6 +91,8 @@ private:
     QStatusBar* statusBar_;
     std::map<std::string, QLabel*> panels_;
     std::map<std::string, Control> controls_;
+    // Menus, menu items and buttons by name, with their designed texts.
+    std::map<std::string, std::pair<QAction*, QString>> texts_;
     QTimer startTimer_;
     QTimer clock_;
 };

@@ -18,6 +18,7 @@ public:
     bool isControlEnabled(const std::string&) const override { return false; }
     void setControlChecked(const std::string&, bool) override {}
     bool isControlVisible(const std::string&) const override { return false; }
+    void setControlText(const std::string&, const std::string&) override {}
     void setStatusPanel(const std::string&, const std::string&) override {}
     void openWindow() override {}
     void showWindow() override {}
@@ -34,6 +35,11 @@ GameWindow* installed = nullptr;
 bool lookUp(const std::map<std::string, bool>& states, const std::string& control) {
     const auto found = states.find(control);
     return found != states.end() && found->second;
+}
+
+std::string lookUpText(const std::map<std::string, std::string>& texts, const std::string& key) {
+    const auto found = texts.find(key);
+    return found != texts.end() ? found->second : std::string();
 }
 
 }  // namespace
@@ -59,6 +65,7 @@ void HeadlessGameWindow::openWindow() {
     visible_.clear();
     enabled_.clear();
     checked_.clear();
+    texts_.clear();
     panels_.clear();
     shown_ = false;
 }
@@ -79,9 +86,7 @@ bool HeadlessGameWindow::isVisible(const std::string& control) const { return lo
 bool HeadlessGameWindow::isEnabled(const std::string& control) const { return lookUp(enabled_, control); }
 bool HeadlessGameWindow::isChecked(const std::string& control) const { return lookUp(checked_, control); }
 
-std::string HeadlessGameWindow::statusPanel(const std::string& panel) const {
-    const auto found = panels_.find(panel);
-    return found != panels_.end() ? found->second : std::string();
-}
+std::string HeadlessGameWindow::controlText(const std::string& control) const { return lookUpText(texts_, control); }
+std::string HeadlessGameWindow::statusPanel(const std::string& panel) const { return lookUpText(panels_, panel); }
 
 }  // namespace ports

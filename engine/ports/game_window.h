@@ -47,6 +47,8 @@ public:
     // The check mark of a menu item ("mnuAuto", "mnuKing").
     virtual void setControlChecked(const std::string& control, bool checked) = 0;
     virtual bool isControlVisible(const std::string& control) const = 0;
+    // The caption of a menu ("mnuGame") or menu item, or the tooltip of a toolbar button.
+    virtual void setControlText(const std::string& control, const std::string& text) = 0;
     // A panel of the status bar by its key ("Score", "Stock", "ReDeals", "GameNum", "BaseCard").
     virtual void setStatusPanel(const std::string& panel, const std::string& text) = 0;
 
@@ -90,6 +92,7 @@ public:
     bool isControlEnabled(const std::string& control) const override { return isEnabled(control); }
     void setControlChecked(const std::string& control, bool checked) override { checked_[control] = checked; }
     bool isControlVisible(const std::string& control) const override { return isVisible(control); }
+    void setControlText(const std::string& control, const std::string& text) override { texts_[control] = text; }
     void setStatusPanel(const std::string& panel, const std::string& text) override { panels_[panel] = text; }
     void openWindow() override;
     void showWindow() override { shown_ = true; }
@@ -106,6 +109,8 @@ public:
     bool isVisible(const std::string& control) const;
     bool isEnabled(const std::string& control) const;
     bool isChecked(const std::string& control) const;
+    // Empty for a control whose text was never changed.
+    std::string controlText(const std::string& control) const;
     // Empty for a panel never written.
     std::string statusPanel(const std::string& panel) const;
     bool isShown() const { return shown_; }
@@ -124,6 +129,7 @@ private:
     std::map<std::string, bool> visible_;
     std::map<std::string, bool> enabled_;
     std::map<std::string, bool> checked_;
+    std::map<std::string, std::string> texts_;
     std::map<std::string, std::string> panels_;
 };
 
