@@ -31,10 +31,9 @@ std::string ShortDate(const persist::DateTime& date) {
 HistoryTable::HistoryTable(ui_logic::HistoryList& list, bool playTooltips, QWidget* parent)
     : QTableWidget(0, ui_logic::HistoryList::kColumnCount, parent), list_(list), playTooltips_(playTooltips) {
     setObjectName("msfHistory");
-    const QStringList headers = {"Game #", "Score", "Date Played", QString()};
     for (int column = 0; column < ui_logic::HistoryList::kColumnCount; ++column) {
-        auto* header = new QTableWidgetItem(headers[column]);
-        header->setToolTip(QString::fromStdString(ui_logic::HistoryList::HeaderTooltip(column)));
+        auto* header = new QTableWidgetItem(QString::fromStdString(ui_logic::HistoryList::Heading(column, list_.of())));
+        header->setToolTip(QString::fromStdString(ui_logic::HistoryList::HeaderTooltip(column, list_.of())));
         setHorizontalHeaderItem(column, header);
     }
     verticalHeader()->hide();

@@ -62,16 +62,16 @@ std::string TimeOfDay12(const persist::DateTime& time) {
 }
 
 HistoryList::HistoryList(const std::vector<persist::HistoryEntry>& entries, int deckSize, bool vegas, int showDates,
-                         const ShortDateFormat& shortDate)
-    : datesShown_(showDates != kHiddenShowDates) {
-    const std::size_t count = std::min(entries.size(), kMaxRows);
+                         const ShortDateFormat& shortDate, HistoryOf of)
+    : datesShown_(showDates != kHiddenShowDates), of_(of) {
+    const std::size_t count = of == HistoryOf::Games ? std::min(entries.size(), kMaxRows) : entries.size();
     rows_.reserve(count);
     for (auto entry = entries.rbegin(); entry != entries.rbegin() + static_cast<std::ptrdiff_t>(count); ++entry) {
         HistoryRow& row = rows_.emplace_back();
         row.GameNumber = entry->GameNumber;
         row.Score = vegas ? 5 * static_cast<std::int64_t>(entry->Score) - deckSize : entry->Score;
         row.ScoreText = (vegas ? "$" : "") + std::to_string(row.Score);
-        row.AllCardsHome = entry->Score == deckSize;
+        row.AllCardsHome = of == HistoryOf::Games && entry->Score == deckSize;
         row.Played = shortDate(entry->Played);
         if (showDates == kDateAndTimeShowDates) row.Played += " " + TimeOfDay12(entry->Played);
         row.PlayedDays = daysOf(entry->Played);
@@ -86,9 +86,14 @@ void HistoryList::sortBy(int column) {
     });
 }
 
-std::string HistoryList::HeaderTooltip(int column) {
-    static constexpr std::array<const char*, 3> kTooltips = {"Sort by Game #", "Sort by Score", "Sort by Date Played"};
-    return column >= 0 && column < static_cast<int>(kTooltips.size()) ? kTooltips[static_cast<std::size_t>(column)] : "";
+std::string HistoryList::Heading(int column, HistoryOf of) {
+    const std::array<const char*, 3> headings = {of == HistoryOf::Games ? "Game #" : "Tour #", "Score", "Date Played"};
+    return column >= 0 && column < static_cast<int>(headings.size()) ? headings[static_cast<std::size_t>(column)] : "";
+}
+
+std::string HistoryList::HeaderTooltip(int column, HistoryOf of) {
+    const std::string heading = Heading(column, of);
+    return heading.empty() ? heading : "Sort by " + heading;
 }
 
 std::string HistoryList::PlayTooltip(const HistoryRow& row) { return "Play Game #" + std::to_string(row.GameNumber); }

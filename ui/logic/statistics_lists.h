@@ -38,6 +38,10 @@ struct HistoryRow {
     double PlayedDays = 0;  // date and time as days, the time as the fraction; for sorting
 };
 
+// What a history list's rows are: the games of one game (at most kMaxRows, a score of every card
+// home in red), or every finished tour of one tour.
+enum class HistoryOf { Games, Tours };
+
 class HistoryList {
 public:
     static constexpr std::size_t kMaxRows = 1001;
@@ -46,21 +50,25 @@ public:
     // `entries` oldest first, as the history file holds them; showDates is the player's setting:
     // 0 date and time, 1 date only, 2 no date column.
     HistoryList(const std::vector<persist::HistoryEntry>& entries, int deckSize, bool vegas, int showDates,
-                const ShortDateFormat& shortDate);
+                const ShortDateFormat& shortDate, HistoryOf of = HistoryOf::Games);
 
     const std::vector<HistoryRow>& rows() const { return rows_; }
     bool datesShown() const { return datesShown_; }
+    HistoryOf of() const { return of_; }
 
     // A click on the header: sorts every row by that column, numerically; the date column sorts
     // by the date as days. Descending on the first click, then alternately ascending.
     void sortBy(int column);
 
-    static std::string HeaderTooltip(int column);
+    // The captions of the shown columns, and their tooltips.
+    static std::string Heading(int column, HistoryOf of = HistoryOf::Games);
+    static std::string HeaderTooltip(int column, HistoryOf of = HistoryOf::Games);
     static std::string PlayTooltip(const HistoryRow& row);
 
 private:
     std::vector<HistoryRow> rows_;
     bool datesShown_ = true;
+    HistoryOf of_;
     bool descendingNext_ = true;
 };
 
