@@ -16,6 +16,7 @@
 #include "control/game_control.h"
 #include "control/startup.h"
 #include "play/game_end.h"
+#include "tours/tour_play.h"
 #include "ui/clipboard.h"
 #include "ui/colour_dialog.h"
 #include "ui/file_dialog.h"
@@ -29,6 +30,7 @@
 #include "ui/select_game_dialog.h"
 #include "ui/selection_window.h"
 #include "ui/statistics_dialog.h"
+#include "ui/tour_dialog.h"
 #include "ui/won_game_dialog.h"
 
 int main(int argc, char* argv[]) {
@@ -50,6 +52,7 @@ int main(int argc, char* argv[]) {
     ports::installColourDialog(&colourDialog);
     ui_logic::ConnectBackgroundsToStatistics();
     ui_logic::ConnectBackgroundsToDesignedGames();
+    tours::ConnectToursToDesignedGames();
 
     // The game window.
     ui::GameWindow gameWindow;
@@ -71,6 +74,9 @@ int main(int argc, char* argv[]) {
     ui::QtGamePropertiesWindow gamePropertiesWindow;
     ports::installGamePropertiesWindow(&gamePropertiesWindow);
     play::gameEndHooks().AnswerWin = control::ShowWonGame;
+    ui::QtTourWindows tourWindows(&gameWindow);
+    ports::installTourWindows(&tourWindows);
+    tours::InstallTours();
 
     // What is left of the command line once the toolkit has taken its own options.
     const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));

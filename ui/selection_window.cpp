@@ -27,6 +27,7 @@
 #include "ui/game_number_box.h"
 #include "ui/logic/game_menu.h"
 #include "ui/statistics_list_dialog.h"
+#include "ui/tour_explorer_dialog.h"
 #include "ui/window_frame.h"
 #include "ui/wizard_dialog.h"
 #include "wizard/wizard_store.h"
@@ -113,6 +114,7 @@ std::function<void()> commandAction(Command command, SelectionWindow* window) {
                 WizardDialog(window).exec();
                 window->FillWizardBox();
             };
+        case Command::TourExplorer: return [window] { TourExplorerDialog(window).exec(); };
         case Command::Statistics: return [window] { StatisticsListDialog(window).exec(); };
         case Command::RandomGame: return ui_logic::PlayRandomGame;
         case Command::Exit: return [window] { window->close(); };

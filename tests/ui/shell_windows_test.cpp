@@ -249,7 +249,7 @@ TEST_F(SelectionWindowTest, TheMenusCarryTheirCaptionsAndWhatIsNotThereYetIsDisa
         {"&Options", "&Card Backs...", "Ctrl+K", false},
         {"&Options", "&Options...", "Ctrl+O", false},
         {"&Options", "Change Screen Resolution...", "", false},
-        {"&Tours", "Tour &Explorer...", "Ctrl+E", false},
+        {"&Tours", "Tour &Explorer...", "Ctrl+E", true},
         {"&Help", "&General Help", "F1", false},
         {"&Help", "&Tips", "F2", false},
         {"&Help", "About", "F3", false},
