@@ -470,4 +470,92 @@ TEST(HeadlessDriver, ShowsTheOpenGamesStatisticsAsItsWindowDoes) {
     EXPECT_TRUE(stats["history"][0][2].get<std::string>().starts_with("20")) << stats["history"][0][2];
 }
 
+TEST(HeadlessDriver, CreatesPlaysSavesResumesAndEndsToursAsTheirWindowsDo) {
+    const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "pellmara_cli_tours_data";
+    std::filesystem::remove_all(data);
+    const CliRun run = runCli(
+        "player Ann\n"
+        "tour create \"Trio\" 5 \"FreeCell\" 1\n"
+        "tour begin \"Trio\" 1000\n"
+        "tour begin Trio\n"  // 3: a game is open
+        "show\n"
+        "tour next\n"  // 5
+        "drag 6 6 9\n"
+        "tour save\n"  // 7
+        "show\n"
+        "tour begin Trio 5\n"  // 9: the saved number wins
+        "show\n"
+        "tour next\n"
+        "tour next\n"  // 12: the last game
+        "tour end\n"  // 13
+        "tour show\n",
+        "--data-dir '" + data.string() + "'");
+    ASSERT_EQ(run.answers.size(), 15u);
+    EXPECT_EQ(run.answers[1], json({{"ok", true}, {"tour", "Trio"}, {"games", {"Eight Off", "FreeCell", "FreeCell"}}}));
+    EXPECT_EQ(run.answers[2], json({{"ok", true},
+                                    {"tour", "Trio"},
+                                    {"position", 1},
+                                    {"number", 1000},
+                                    {"games", {"Eight Off", "FreeCell", "FreeCell"}},
+                                    {"scores", {0, 0, 0}},
+                                    {"perfect", 156}}));
+    expectError(run.answers[3], "tour begin with a game open");
+    EXPECT_EQ(run.answers[4]["game"], "Eight Off");
+    EXPECT_EQ(run.answers[4]["number"], 1001);
+    EXPECT_EQ(run.answers[5]["position"], 2);
+    EXPECT_EQ(run.answers[7], json({{"ok", true}, {"saved", true}}));
+    expectError(run.answers[8], "show once the tour was saved");
+    EXPECT_EQ(run.answers[9]["position"], 2);
+    EXPECT_EQ(run.answers[9]["number"], 1000);
+    EXPECT_EQ(run.answers[10]["game"], "FreeCell");
+    EXPECT_EQ(run.answers[10]["number"], 1002);
+    EXPECT_EQ(run.answers[10]["undo"], 1);  // the saved move, replayed
+    EXPECT_EQ(run.answers[11]["position"], 3);
+    expectError(run.answers[12], "tour next at the last game");
+    EXPECT_EQ(run.answers[13], json({{"ok", true}, {"recorded", true}}));
+    expectError(run.answers[14], "tour show once the tour ended");
+    const std::string history = fileText(data / "Ann_Trio.lgt");
+    EXPECT_TRUE(history.starts_with("1003,")) << history;
+    EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), 1) << history;
+}
+
+TEST(HeadlessDriver, RefusesTourCommandsThatItsWindowsWouldNotOffer) {
+    const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "pellmara_cli_tour_refusals";
+    std::filesystem::remove_all(data);
+    const CliRun run = runCli(
+        "player Ann\n"
+        "tour\n"
+        "tour bogus\n"
+        "tour begin\n"
+        "tour begin a b c\n"
+        "tour show now\n"
+        "tour create \"Grand\"\n"
+        "tour create \"a/b\" 1\n"
+        "tour create \"Mine\" 99\n"
+        "tour delete \"Small Table\"\n"
+        "tour begin \"Nothing\"\n"
+        "tour begin \"Grand\" -1\n"
+        "tour next\n"
+        "tour save\n"
+        "tour end\n"
+        "tour show\n"
+        "tour create Empty\n"
+        "tour begin Empty\n"
+        "tour delete Empty\n"
+        "tour delete Empty\n",
+        "--data-dir '" + data.string() + "'");
+    ASSERT_EQ(run.answers.size(), 20u);
+    EXPECT_EQ(run.answers[1], json({{"ok", false}, {"error", "tour takes at least 1 argument"}}));
+    EXPECT_EQ(run.answers[2], json({{"ok", false}, {"error", "unknown command \"tour bogus\""}}));
+    EXPECT_EQ(run.answers[3], json({{"ok", false}, {"error", "tour begin takes 1 or 2 arguments"}}));
+    EXPECT_EQ(run.answers[4], run.answers[3]);
+    EXPECT_EQ(run.answers[5], json({{"ok", false}, {"error", "tour show takes 0 arguments"}}));
+    for (std::size_t i = 6; i <= 15; ++i) expectError(run.answers[i], "refused tour command " + std::to_string(i));
+    EXPECT_EQ(run.answers[16]["games"], json::array());
+    EXPECT_EQ(run.answers[17], json({{"ok", false}, {"error", "The tour Empty has no games to play."}}));
+    EXPECT_EQ(run.answers[18],
+              json({{"ok", true}, {"messages", {"Delete Tour: Are you sure you want to delete the tour Empty?"}}}));
+    expectError(run.answers[19], "tour delete of a deleted tour");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/cli/driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +27,11 @@
 #include "persist/saved_games.h"
 #include "play/game_end.h"
 #include "play/scripted_gestures.h"
+#include "tours/tour_editor.h"
+#include "tours/tour_explorer.h"
+#include "tours/tour_play.h"
+#include "tours/tour_window.h"
+#include "tours/tours.h"
 #include "ui/logic/backgrounds.h"
 #include "ui/logic/statistics_window.h"
 #include "wizard/wizard_layout.h"
@@ -145,6 +151,22 @@ bool switchedOn(const Token& choice, const std::string& command) {
     return choice.text == "on";
 }
 
+// "0 arguments", "1 argument", "1 or 2 arguments", "at least 1 argument".
+std::string argumentCount(std::size_t least, std::size_t most) {
+    const auto arguments = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); };
+    if (most == SIZE_MAX) return "at least " + arguments(least);
+    if (most == least) return arguments(least);
+    return std::to_string(least) + (most == least + 1 ? " or " : " to ") + arguments(most);
+}
+
+// Selects the tour of that name in the explorer.
+void selectTour(tours::TourExplorer& explorer, const Token& name) {
+    const auto& listed = explorer.tours();
+    const auto found = std::find(listed.begin(), listed.end(), name.text);
+    if (found == listed.end()) throw CommandError("no tour is named \"" + name.text + "\"");
+    explorer.select(static_cast<int>(found - listed.begin()));
+}
+
 // Plays a gesture; "moved" tells whether it changed the piles.
 template <typename Gesture>
 nlohmann::ordered_json played(Gesture gesture) {
@@ -156,32 +178,43 @@ nlohmann::ordered_json played(Gesture gesture) {
 }  // namespace
 
 const Driver::Command Driver::kCommands[] = {
-    {"open", 1, &Driver::open},
-    {"play", 1, &Driver::play},
-    {"new", 0, &Driver::newGame},
-    {"next", 0, &Driver::next},
-    {"prev", 0, &Driver::prev},
-    {"restart", 0, &Driver::restart},
-    {"close", 0, &Driver::close},
-    {"player", 1, &Driver::player},
-    {"show", 0, &Driver::show},
-    {"quit", 0, &Driver::quit},
-    {"drag", 3, &Driver::drag},
-    {"right", 2, &Driver::right},
-    {"dbl", 2, &Driver::dbl},
-    {"click", 1, &Driver::click},
-    {"hint", 0, &Driver::hint},
-    {"automove", 0, &Driver::automove},
-    {"autoplay", 1, &Driver::autoplay},
-    {"undo", 0, &Driver::undo},
-    {"redo", 0, &Driver::redo},
-    {"snapshot", 0, &Driver::snapshot},
-    {"undosnap", 0, &Driver::undosnap},
-    {"kingonly", 1, &Driver::kingonly},
-    {"save", 1, &Driver::save},
-    {"openfile", 1, &Driver::openfile},
-    {"saving", 1, &Driver::saving},
-    {"stats", 0, &Driver::stats},
+    {"open", 1, 1, &Driver::open},
+    {"play", 1, 1, &Driver::play},
+    {"new", 0, 0, &Driver::newGame},
+    {"next", 0, 0, &Driver::next},
+    {"prev", 0, 0, &Driver::prev},
+    {"restart", 0, 0, &Driver::restart},
+    {"close", 0, 0, &Driver::close},
+    {"player", 1, 1, &Driver::player},
+    {"show", 0, 0, &Driver::show},
+    {"quit", 0, 0, &Driver::quit},
+    {"drag", 3, 3, &Driver::drag},
+    {"right", 2, 2, &Driver::right},
+    {"dbl", 2, 2, &Driver::dbl},
+    {"click", 1, 1, &Driver::click},
+    {"hint", 0, 0, &Driver::hint},
+    {"automove", 0, 0, &Driver::automove},
+    {"autoplay", 1, 1, &Driver::autoplay},
+    {"undo", 0, 0, &Driver::undo},
+    {"redo", 0, 0, &Driver::redo},
+    {"snapshot", 0, 0, &Driver::snapshot},
+    {"undosnap", 0, 0, &Driver::undosnap},
+    {"kingonly", 1, 1, &Driver::kingonly},
+    {"save", 1, 1, &Driver::save},
+    {"openfile", 1, 1, &Driver::openfile},
+    {"saving", 1, 1, &Driver::saving},
+    {"stats", 0, 0, &Driver::stats},
+    {"tour", 1, kAnyNumber, &Driver::tour},
+};
+
+const Driver::Command Driver::kTourCommands[] = {
+    {"begin", 1, 2, &Driver::tourBegin},
+    {"next", 0, 0, &Driver::tourNext},
+    {"save", 0, 0, &Driver::tourSave},
+    {"end", 0, 0, &Driver::tourEnd},
+    {"show", 0, 0, &Driver::tourShow},
+    {"create", 1, kAnyNumber, &Driver::tourCreate},
+    {"delete", 1, 1, &Driver::tourDelete},
 };
 
 ports::Answer AnsweringMessageBox::show(const std::string& text, const std::string& title, ports::Buttons buttons,
@@ -190,6 +223,17 @@ ports::Answer AnsweringMessageBox::show(const std::string& text, const std::stri
     lastText = text;
     return buttons == ports::Buttons::YesNo || buttons == ports::Buttons::YesNoCancel ? ports::Answer::Yes
                                                                                        : ports::Answer::Ok;
+}
+
+std::string GivenTextInputBox::ask(const std::string&, const std::string&) { return std::exchange(text, {}); }
+
+void HeadlessTourWindows::editTour(tours::TourEditor& editor) {
+    const auto& offered = editor.catalogue();
+    for (const std::string& game : std::exchange(games, {})) {
+        const auto found = std::find(offered.begin(), offered.end(), game);
+        if (found != offered.end()) editor.add(static_cast<int>(found - offered.begin()));
+    }
+    editor.ok();
 }
 
 std::optional<std::string> GivenPathDialog::saveFile(const std::vector<ports::FileFilter>&, const std::string&) {
@@ -212,11 +256,20 @@ Driver::Driver(const Options& options)
     ports::installMessageBox(&messages_);
     ports::installPictureLoader(&pictures_);
     ports::installFileDialog(&files_);
-    play::gameEndHooks().AnswerWin = [this] { ++wonShown_; };
+    ports::installInputBox(&input_);
+    ports::installTourWindows(&tourWindows_);
+    // A tour game's win goes to the tour window; any other stays on the table for the next
+    // command to answer.
+    play::gameEndHooks().AnswerWin = [this] {
+        ++wonShown_;
+        if (engine::dealState().TourMode) control::ShowWonGame();
+    };
     engine::CreateCatalogue();
     ui_logic::ResetBackgrounds();
     ui_logic::ConnectBackgroundsToStatistics();
     ui_logic::ConnectBackgroundsToDesignedGames();
+    tours::ConnectToursToDesignedGames();
+    tours::InstallTours();
     control::controlHooks().ApplyBackground = [this](int game, std::int32_t background) {
         ui_logic::SetGameBackground(game, background);
         ui_logic::ApplyBackground(window_.handle(), game, {});
@@ -226,11 +279,15 @@ Driver::Driver(const Options& options)
     persist::LoadPlayers();
     wizard::InstallDesignedGames();
     wizard::LoadWizardGames();
+    persist::playerHooks().LoadTours();
 }
 
 Driver::~Driver() {
     play::gameEndHooks() = {};
     control::controlHooks() = {};
+    ports::installRunningTour(nullptr);
+    ports::installTourWindows(nullptr);
+    ports::installInputBox(nullptr);
     ports::installPictureLoader(nullptr);
     ports::installFileDialog(nullptr);
     ports::installMessageBox(nullptr);
@@ -243,23 +300,26 @@ std::string Driver::answer(std::string_view line) {
     try {
         const std::vector<Token> tokens = tokenize(line);
         if (tokens.empty()) return {};
-        const Token& word = tokens.front();
-        const Command* command = nullptr;
-        for (const Command& candidate : kCommands)
-            if (!word.quoted && candidate.name == word.text) command = &candidate;
-        if (!command) throw CommandError("unknown command \"" + word.text + "\"");
-        const Arguments arguments(tokens.begin() + 1, tokens.end());
-        if (arguments.size() != command->argumentCount)
-            throw CommandError(std::string(command->name) + " takes " + std::to_string(command->argumentCount) +
-                               " argument" + (command->argumentCount == 1 ? "" : "s"));
         messages_.shown.clear();
-        reply.update((this->*command->run)(arguments));
+        reply.update(run(kCommands, "", tokens));
         if (!messages_.shown.empty()) reply["messages"] = messages_.shown;
     } catch (const CommandError& error) {
         reply = {{"ok", false}, {"error", error.what()}};
     }
     // Text from the command line may be any bytes; the answer stays valid JSON.
     return reply.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+Driver::Reply Driver::run(std::span<const Command> table, const std::string& prefix, Arguments words) {
+    const Token& word = words.front();
+    const auto command = std::find_if(table.begin(), table.end(),
+                                      [&](const Command& c) { return !word.quoted && c.name == word.text; });
+    if (command == table.end()) throw CommandError("unknown command \"" + prefix + word.text + "\"");
+    const Arguments arguments = words.subspan(1);
+    if (arguments.size() < command->minArguments || arguments.size() > command->maxArguments)
+        throw CommandError(prefix + std::string(command->name) + " takes " +
+                           argumentCount(command->minArguments, command->maxArguments));
+    return (this->*command->run)(arguments);
 }
 
 Driver::Reply Driver::open(Arguments arguments) {
@@ -485,8 +545,112 @@ Driver::Reply Driver::stats(Arguments) {
     return {{"caption", content.Caption}, {"summary", content.Summary}, {"history", std::move(history)}};
 }
 
+Driver::Reply Driver::tour(Arguments arguments) { return run(kTourCommands, "tour ", arguments); }
+
+// The explorer's "&Play" with the tour selected (and the number typed), then "&Begin Tour".
+Driver::Reply Driver::tourBegin(Arguments arguments) {
+    requireNoOpenGame("beginning a tour");
+    initialiseLibrary();
+    tours::TourExplorer explorer;
+    selectTour(explorer, arguments[0]);
+    if (arguments.size() == 2) {
+        const auto number = wholeNumber(arguments[1]);
+        if (!number || *number < 0) throw CommandError("NUMBER is a tour number from 0 to 2147483647");
+        explorer.numberBox().edit(arguments[1].text);
+    }
+    if (!explorer.play()) throw CommandError(messages_.lastText);
+    tours::PressTourButton(tours::TourButton::BeginTour);
+    if (!control::controlState().GameWindowOpen)
+        throw CommandError("the tour window offers no game to begin: end the tour");
+    dealt();
+    return tourShow({});
+}
+
+// The tour window from the game, then "&Next Game".
+Driver::Reply Driver::tourNext(Arguments) {
+    requireTourGame();
+    if (tours::AtLastTourGame()) throw CommandError("this is the tour's last game: end the tour");
+    openTourWindow();
+    tours::PressTourButton(tours::TourButton::BeginTour);
+    dealt();
+    return tourShow({});
+}
+
+// The game window's "Sa&ve Tour".
+Driver::Reply Driver::tourSave(Arguments) {
+    requireTourGame();
+    control::RunGameCommand(control::GameCommand::SaveTour);
+    return {{"saved", tours::HasSavedTour(tours::tourState().TourIndex)}};
+}
+
+// The tour window's "&End Tour", or "&Cancel Tour" before the last game.
+Driver::Reply Driver::tourEnd(Arguments) {
+    if (!tourWindows_.open) {
+        requireTourGame();
+        openTourWindow();
+    }
+    const bool recorded = tours::AtLastTourGame();
+    tours::PressTourButton(tours::TourButton::CancelTour);
+    return {{"recorded", recorded}};
+}
+
+Driver::Reply Driver::tourShow(Arguments) {
+    if (!engine::dealState().TourMode && !tourWindows_.open) throw CommandError("no tour is running");
+    const tours::TourState& t = tours::tourState();
+    auto games = Reply::array();
+    for (const int game : t.Games) games.push_back(engine::catalogue().GameNames[static_cast<std::size_t>(game)]);
+    return {{"tour", t.TourNames[static_cast<std::size_t>(t.TourIndex)]},
+            {"position", t.TourPosition},
+            {"number", t.TourNumber},
+            {"games", std::move(games)},
+            {"scores", t.TourScores},
+            {"perfect", tours::PerfectTourScore(t.Games)}};
+}
+
+// The explorer's "&Create New Tour" answered with NAME, and the edit window's clicks on the games.
+Driver::Reply Driver::tourCreate(Arguments arguments) {
+    requireNoOpenGame("creating a tour");
+    std::vector<std::string> games;
+    for (const Token& game : arguments.subspan(1))
+        games.push_back(engine::catalogue().GameNames[static_cast<std::size_t>(catalogueNumber(game))]);
+    tours::TourExplorer explorer;
+    const std::size_t before = explorer.tours().size();
+    input_.text = arguments[0].text;
+    tourWindows_.games = games;
+    explorer.create();
+    input_.text.clear();
+    tourWindows_.games.clear();
+    if (explorer.tours().size() == before)
+        throw CommandError("\"" + arguments[0].text + "\" names a tour already, or cannot name its files");
+    if (explorer.games() != games) throw CommandError("the tour was created without the games no tour takes");
+    return {{"tour", arguments[0].text}, {"games", explorer.games()}};
+}
+
+// The explorer's "&Delete", answered Yes.
+Driver::Reply Driver::tourDelete(Arguments arguments) {
+    requireNoOpenGame("deleting a tour");
+    tours::TourExplorer explorer;
+    selectTour(explorer, arguments[0]);
+    if (!explorer.canChange()) throw CommandError("a built-in tour cannot be deleted");
+    explorer.remove();
+    return Reply::object();
+}
+
 void Driver::requireOpenGame() const {
     if (!control::controlState().GameWindowOpen) throw CommandError("no game is open");
+}
+
+void Driver::requireNoOpenGame(const char* before) const {
+    if (control::controlState().GameWindowOpen) throw CommandError(std::string("close the game before ") + before);
+}
+
+void Driver::requireTourGame() const {
+    if (!engine::dealState().TourMode || !control::controlState().GameWindowOpen)
+        throw CommandError("no tour game is being played");
+}
+
+void Driver::openTourWindow() {
+    if (!tourWindows_.open) control::RunGameCommand(control::GameCommand::NewGame);
 }
 
 void Driver::initialiseLibrary() {

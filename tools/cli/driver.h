@@ -9,6 +9,7 @@
 // as the player's choice in that window.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -18,10 +19,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ports/game_window.h"
+#include "engine/ports/input_box.h"
 #include "engine/ports/message_box.h"
 #include "engine/ports/picture_loader.h"
 #include "control/ports/file_dialog.h"
 #include "engine/ports/screen.h"
+#include "tours/ports/tour_windows.h"
 
 namespace cli {
 
@@ -55,6 +58,27 @@ public:
     std::optional<std::string> path;
 };
 
+// Answers the next input box with the text the command gave, once; after that, Cancel.
+class GivenTextInputBox final : public ports::InputBox {
+public:
+    std::string ask(const std::string& prompt, const std::string& title) override;
+    std::string text;
+};
+
+// The tour windows without a toolkit: the tour window is remembered as open or closed and its
+// buttons are pressed by the commands; the edit window adds the games the command gave and
+// presses "&Ok"; the statistics window shows nothing.
+class HeadlessTourWindows final : public ports::TourWindows {
+public:
+    void showTourWindow(bool) override { open = true; }
+    void closeTourWindow() override { open = false; }
+    void editTour(tours::TourEditor& editor) override;
+    void showTourStatistics(int) override {}
+
+    bool open = false;
+    std::vector<std::string> games;  // for the next edit window, by name
+};
+
 // Every picture loads, as a single pixel: nobody looks, and a picture that failed to load would
 // turn the game's stored background green.
 class PixelPictureLoader final : public ports::PictureLoader {
@@ -77,12 +101,19 @@ public:
 private:
     using Reply = nlohmann::ordered_json;
     using Arguments = std::span<const Token>;
+    // A command word and the arguments after it: at least minArguments, at most maxArguments.
     struct Command {
         std::string_view name;
-        std::size_t argumentCount;
+        std::size_t minArguments;
+        std::size_t maxArguments;
         Reply (Driver::*run)(Arguments);
     };
+    static constexpr std::size_t kAnyNumber = SIZE_MAX;
     static const Command kCommands[];
+    static const Command kTourCommands[];
+
+    // Runs the command that `words` name from the table; `prefix` names the table's command.
+    Reply run(std::span<const Command> table, const std::string& prefix, Arguments words);
 
     Reply open(Arguments arguments);
     Reply play(Arguments arguments);
@@ -110,8 +141,21 @@ private:
     Reply openfile(Arguments arguments);
     Reply saving(Arguments arguments);
     Reply stats(Arguments arguments);
+    Reply tour(Arguments arguments);
+    Reply tourBegin(Arguments arguments);
+    Reply tourNext(Arguments arguments);
+    Reply tourSave(Arguments arguments);
+    Reply tourEnd(Arguments arguments);
+    Reply tourShow(Arguments arguments);
+    Reply tourCreate(Arguments arguments);
+    Reply tourDelete(Arguments arguments);
 
     void requireOpenGame() const;
+    void requireNoOpenGame(const char* before) const;
+    void requireTourGame() const;
+    // The tour window as the player has it from the running tour game: opened from the game
+    // unless it is open already.
+    void openTourWindow();
     void initialiseLibrary();
     // After every deal: the start timer that ends the first deal's quiet repaints never runs
     // here, and the won-game window has not been shown for the new deal.
@@ -121,6 +165,8 @@ private:
     ports::FixedScreen screen_;
     AnsweringMessageBox messages_;
     GivenPathDialog files_;
+    GivenTextInputBox input_;
+    HeadlessTourWindows tourWindows_;
     PixelPictureLoader pictures_;
     bool libraryReady_ = false;
     int wonShown_ = 0;  // times the won-game window was shown in this deal
