@@ -21,11 +21,14 @@
 
 #include <functional>
 
+#include "engine/game_state.h"
 #include "engine/messages.h"
 #include "control/startup.h"
 #include "persist/players.h"
+#include "ui/card_back_dialog.h"
 #include "ui/game_number_box.h"
 #include "ui/logic/game_menu.h"
+#include "ui/options_dialog.h"
 #include "ui/statistics_list_dialog.h"
 #include "ui/tour_explorer_dialog.h"
 #include "ui/window_frame.h"
@@ -116,6 +119,8 @@ std::function<void()> commandAction(Command command, SelectionWindow* window) {
             };
         case Command::TourExplorer: return [window] { TourExplorerDialog(window).exec(); };
         case Command::Statistics: return [window] { StatisticsListDialog(window).exec(); };
+        case Command::CardBacks: return [window] { CardBackDialog(window).exec(); };
+        case Command::Options: return [window] { window->ShowOptions(); };
         case Command::RandomGame: return ui_logic::PlayRandomGame;
         case Command::Exit: return [window] { window->close(); };
         default: return {};
@@ -255,6 +260,13 @@ void SelectionWindow::LoadGameNames() {
 void SelectionWindow::FillWizardBox() {
     lstWizard_->clear();
     for (const std::string& name : wizard::WizardGameNames()) lstWizard_->addItem(QString::fromStdString(name));
+}
+
+void SelectionWindow::ShowOptions() {
+    engine::gameState().GameIndex = 0;
+    OptionsDialog(this).exec();
+    FillWizardBox();
+    fillPlayers();  // players may have come and gone
 }
 
 void SelectionWindow::fillPlayers() {

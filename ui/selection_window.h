@@ -33,6 +33,8 @@ public:
 
     // Fills the list with the designed games.
     void FillWizardBox();
+    // The options dialog, modal, working on no particular game; the lists follow what it changed.
+    void ShowOptions();
 
 signals:
     // The window closed after the shutdown: the program ends.
