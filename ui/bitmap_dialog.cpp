@@ -83,6 +83,7 @@ BitmapDialog::BitmapDialog(int target, QWidget* parent)
 void BitmapDialog::showChoice() {
     const QSignalBlocker quiet(lstBitmaps_);
     lstBitmaps_->setCurrentRow(chooser_.Selected());
+    lstBitmaps_->scrollToItem(lstBitmaps_->currentItem());
     preview_->setPixmap(scaledPreview(chooser_.Preview(), kPreviewSize, palette().color(QPalette::Window)));
     path_->setText(QString::fromStdString(chooser_.FilePath()));
 }

@@ -164,13 +164,15 @@ void OptionsDialog::buildAutoPlayPage(QVBoxLayout* page) {
         slider->setRange(ui_logic::kSlowest, ui_logic::kFastest);
         slider->setPageStep(1);
         slider->setTickPosition(QSlider::TicksBelow);
-        slider->setFixedWidth(260);
         connect(slider, &QSlider::valueChanged, this, [this, i](int value) { form_.Controls().Speeds[i] = value; });
         sliders_[i] = slider;
+        // The scale's words lie under the slider's ends and middle.
+        auto* scale = new QLabel(ui_logic::kSliderScale, page->parentWidget());
+        slider->setFixedWidth(scale->sizeHint().width());
         page->addSpacing(8);
         page->addWidget(new QLabel(setting.Caption, page->parentWidget()));
         page->addWidget(slider);
-        page->addWidget(new QLabel(ui_logic::kSliderScale, page->parentWidget()));
+        page->addWidget(scale);
     }
 }
 
@@ -253,6 +255,11 @@ void OptionsDialog::buildBackgroundsPage(QVBoxLayout* page) {
 
     backgroundCaption_ = new QLabel(frame);
     backgroundCaption_->setObjectName("lblCaption");
+    // Captions of every length keep the preview where it is.
+    backgroundCaption_->setWordWrap(true);
+    backgroundCaption_->setFixedWidth(kPreviewSize.width());
+    backgroundCaption_->setMinimumHeight(2 * backgroundCaption_->fontMetrics().lineSpacing());
+    backgroundCaption_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     preview_ = new QLabel(frame);
     preview_->setObjectName("imgPreview");
     preview_->setFixedSize(kPreviewSize);

@@ -92,6 +92,8 @@ TEST_F(BackgroundsPageTest, EachEntryShowsItsBackgroundAndItsCaption) {
     EXPECT_EQ(restore.ColourButton, "Restore Defaults");
     EXPECT_FALSE(restore.BitmapButtonEnabled);
     EXPECT_FALSE(restore.FadeVisible);
+    EXPECT_TRUE(restore.Preview.IsPicture);
+    EXPECT_EQ(restore.Preview.Picture.width(), 0);  // no one background to show
 }
 
 TEST_F(BackgroundsPageTest, AStoredValueOf16777217ShowsTheDefault) {

@@ -82,6 +82,7 @@ void BackgroundsPage::ShowSelected() {
             controls_.Caption = kAllGamesCaption;
             break;
         case BackgroundEntryKind::RestoreDefaults:
+            controls_.Preview = {.IsPicture = true};  // no one background to show
             controls_.ColourButton = kRestoreDefaultsButton;
             controls_.BitmapButtonEnabled = controls_.FadeVisible = false;
             controls_.Caption = kRestoreCaption;
