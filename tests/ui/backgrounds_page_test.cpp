@@ -130,6 +130,24 @@ TEST_F(BackgroundsPageTest, ThePreviewTilesASmallPictureAndCentresALargeOne) {
     EXPECT_EQ(centred.at(319, 500), ScreenMetrics{}.Workspace);
 }
 
+TEST_F(BackgroundsPageTest, AnOwnPictureIsShownFromItsRecordEvenAfterTheStatisticsWereCleared) {
+    const fs::path holiday = root() / "holiday.jpg";
+    loader.pictures[holiday] = numbered(50, 40);
+    persist::OpenStatsFile(1);
+    persist::UpdateGameRecord(kEightOff, [&](persist::GameRecord& r) {
+        r.BackgroundValue = kOwnPicture;
+        r.BackgroundPicture = holiday.string();
+    });
+    persist::CloseStatsFile();
+    form.Load();
+    form.ClearStatistics();  // Yes; the statistics file is closed afterwards
+    form.SelectBackground(entryOf("Eight Off"));
+    const BackgroundControls& shown = form.Backgrounds().Controls();
+    EXPECT_EQ(shown.Caption, "Eight OffBackground Bitmap of ");
+    ASSERT_EQ(shown.Preview.Picture.width(), 1280);
+    EXPECT_TRUE(isTiled(shown.Preview.Picture, loader.pictures[holiday]));
+}
+
 TEST_F(BackgroundsPageTest, AColourIsStoredAtOnceAndAFadedDarkRedComesBackAsAFade) {
     BackgroundsPage& page = showEntry("Stalactites");
     colours.answers = {std::nullopt};
@@ -219,6 +237,7 @@ TEST_F(BackgroundsPageTest, APictureOfTheListIsStoredByItsNumber) {
     form.Load();
     BitmapChooser chooser(kEightOff);
     chooser.Select(23);
+    ASSERT_EQ(chooser.Preview().width(), 1280);
     EXPECT_TRUE(isTiled(chooser.Preview(), dots));
     chooser.Apply();
     EXPECT_EQ(GameBackground(kEightOff), -25);

@@ -133,6 +133,28 @@ TEST_F(CardBackChooserTest, TheCardSetIsLoadedAtThePlayersCardSize) {
     EXPECT_EQ(cardlib::GetCardHeight(), 120);
 }
 
+TEST_F(CardBackChooserTest, BeforeAnyGameTheChooserInitialisesTheLibraryAndAGameStillOpensAfterIt) {
+    control::startupState().LibraryPending = true;
+    {
+        CardBackChooser chooser(chooserWindow, kWindowColour);
+        EXPECT_FALSE(control::startupState().LibraryPending);
+        EXPECT_EQ(chooser.BackCount(), 7);
+        chooser.Paint();
+        chooser.Close();
+    }
+    platform::destroyWindow(chooserWindow);
+    chooserWindow = 0;
+    player().CardDeckSet = "Default Card Set";
+    openGame(kFreeCell);
+    ASSERT_TRUE(window->isShown());
+    const int top = engine::TopCard(1);
+    ASSERT_NE(top, 0);
+    EXPECT_EQ(cardlib::PointInDealtCard(cardlib::GetCardX(top) + 5, cardlib::GetCardY(top) + 60), top);
+    makeMove();
+    EXPECT_EQ(engine::TopCard(engine::table().FirstCell), top);
+    control::CloseGameWindow();
+}
+
 TEST_F(CardBackChooserTest, TheOpenGamesCardsSurviveTheChooser) {
     player().CardDeckSet = "Default Card Set";
     openGame(kFreeCell);

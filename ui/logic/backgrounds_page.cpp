@@ -7,6 +7,8 @@
 #include "engine/catalogue.h"
 #include "engine/ports/screen.h"
 #include "engine/program_folder.h"
+#include "persist/players.h"
+#include "persist/statistics.h"
 #include "ui/logic/backgrounds.h"
 #include "ui/logic/picture_list.h"
 #include "ui/logic/ports/colour_dialog.h"
@@ -82,7 +84,7 @@ void BackgroundsPage::ShowSelected() {
             controls_.Caption = kAllGamesCaption;
             break;
         case BackgroundEntryKind::RestoreDefaults:
-            controls_.Preview = {.IsPicture = true};  // no one background to show
+            controls_.Preview = {.IsPicture = true, .Colour = 0, .Picture = {}};  // no one background to show
             controls_.ColourButton = kRestoreDefaultsButton;
             controls_.BitmapButtonEnabled = controls_.FadeVisible = false;
             controls_.Caption = kRestoreCaption;
@@ -91,6 +93,8 @@ void BackgroundsPage::ShowSelected() {
 }
 
 void BackgroundsPage::showGame(int game) {
+    // An own picture's path is in the player's record; clearing statistics closes his file.
+    persist::UseStatsFileOf(persist::playerState().PlayerIndex);
     const std::int32_t before = GameBackground(game);
     const auto shown = ShowableBackground(game);
     // A picture that cannot be shown has turned the game green, which its record learns too.
