@@ -11,6 +11,7 @@
 #include "control/game_control.h"
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
+#include "engine/ports/game_window.h"
 #include "engine/ports/message_box.h"
 #include "engine/ports/screen.h"
 #include "engine/program_folder.h"
@@ -80,6 +81,20 @@ bool IsCardSetFile(const std::string& path) {
 
 int WidthClass(int game) {
     return std::find(kWideGames.begin(), kWideGames.end(), game) != kWideGames.end() ? 1 : 0;
+}
+
+void LoadFittingCardSet(platform::WindowHandle window) {
+    // From large to standard to small.
+    constexpr std::array<int, 3> kSmaller{kSmallCards, kSmallCards, kStandardCards};
+    int& size = startupState().CardSize;
+    engine::TableState& t = engine::table();
+    const std::int32_t layoutStep = t.FaceUpStep;  // each load scales it for its size
+    LoadCardSet(window);
+    while (size != kSmallCards && t.LayoutColumns * t.CardWidth > ports::gameWindow().innerWidth()) {
+        size = kSmaller[static_cast<std::size_t>(size)];
+        t.FaceUpStep = layoutStep;
+        LoadCardSet(window);
+    }
 }
 
 void ChooseCardSize() {

@@ -276,7 +276,7 @@ void OpenGame() {
     ChooseCardSize();
     // A game without a setup cannot be laid out, as on a screen too small for it.
     if (!engine::GameSetup()) c.ScreenOk = false;
-    LoadCardSet(window.handle());
+    LoadFittingCardSet(window.handle());
     if (c.ScreenOk) {
         LoadGameOptions();
         SyncOptionMenus();

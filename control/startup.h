@@ -67,6 +67,9 @@ int WidthClass(int game);
 // CardSize for the open game, by the player's card-size setting, the game's width class and the
 // screen's width.
 void ChooseCardSize();
+// Loads the card set at CardSize; while the game's columns of those cards would not fit side by
+// side in the window (a designed game of many piles in its window), at the next smaller size.
+void LoadFittingCardSet(platform::WindowHandle window);
 
 // The default card set's file in the program folder.
 inline constexpr const char* kDefaultCardSetFile = "dexlin.dat";

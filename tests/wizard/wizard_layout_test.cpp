@@ -135,6 +135,9 @@ TEST_F(WizardLayout, TwoDecksOnThirteenPilesPutTheFoundationsInColumnsSixToThirt
     EXPECT_EQ(t.LastFoundation - t.FirstFoundation, 7);
     for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f) EXPECT_EQ(column(f, 13), f - t.FirstFoundation + 6);
     EXPECT_EQ(ports::gameWindow().frame().width, 990);
+    // The large cards a screen this wide chooses would overlap: smaller ones fit side by side.
+    EXPECT_LE(13 * engine::table().CardWidth, ports::gameWindow().innerWidth());
+    EXPECT_NE(control::startupState().CardSize, control::kLargeCards);
     EXPECT_EQ(random_play::BrokenRule(), "");
 }
 
