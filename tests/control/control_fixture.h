@@ -16,6 +16,7 @@
 #include "engine/deal.h"
 #include "control/game_control.h"
 #include "engine/game_state.h"
+#include "engine/games.h"
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
 #include "engine/ports/screen.h"
@@ -118,6 +119,7 @@ protected:
         engine::dealState() = {};
         control::controlState() = {};
         control::controlHooks() = {};
+        engine::designedGameHooks() = {};  // a start-up installs them
         play::gameEndHooks() = {};
         control::startupHooks() = {};
         control::startupState().CardSize = control::kStandardCards;
