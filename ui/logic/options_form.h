@@ -38,6 +38,7 @@ inline constexpr std::array<CheckBoxSetting, 9> kCheckBoxes = {{
     {"chkTray", "Minimize to Taskbar Tray", kPreferencesPage, &persist::Player::Tray},
 }};
 inline constexpr std::size_t kStatsCheckBox = 2;
+static_assert(kCheckBoxes[kStatsCheckBox].Setting == &persist::Player::Stats);
 
 struct SliderSetting {
     const char* Name;
