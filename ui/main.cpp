@@ -12,6 +12,7 @@
 #include "control/ports/game_properties_window.h"
 #include "control/ports/file_dialog.h"
 #include "engine/ports/screen.h"
+#include "engine/ports/sound.h"
 #include "control/ports/statistics_window.h"
 #include "control/game_control.h"
 #include "control/startup.h"
@@ -24,14 +25,19 @@
 #include "ui/game_window.h"
 #include "ui/input_box.h"
 #include "ui/logic/backgrounds.h"
+#include "ui/logic/sounds.h"
 #include "ui/message_box.h"
 #include "ui/qt_picture_loader.h"
 #include "ui/qt_screen.h"
+#include "ui/qt_tray.h"
+#include "ui/qt_wave_player.h"
+#include "ui/resolution_dialog.h"
 #include "ui/select_game_dialog.h"
 #include "ui/selection_window.h"
 #include "ui/statistics_dialog.h"
 #include "ui/tour_dialog.h"
 #include "ui/won_game_dialog.h"
+#include "ui/xrandr_display_modes.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -50,6 +56,13 @@ int main(int argc, char* argv[]) {
     ports::installClipboard(&clipboard);
     ui::QtColourDialog colourDialog;
     ports::installColourDialog(&colourDialog);
+    ui::QtWavePlayer wavePlayer;
+    ports::installWavePlayer(&wavePlayer);
+    ui_logic::PlayerSounds sounds;
+    ports::installSound(&sounds);
+    ui::XRandRDisplayModes displayModes;
+    ports::installDisplayModes(&displayModes);
+    ui::InstallResolutionChanger();
     ui_logic::ConnectBackgroundsToStatistics();
     ui_logic::ConnectBackgroundsToDesignedGames();
     tours::ConnectToursToDesignedGames();
@@ -74,6 +87,8 @@ int main(int argc, char* argv[]) {
     ui::QtGamePropertiesWindow gamePropertiesWindow;
     ports::installGamePropertiesWindow(&gamePropertiesWindow);
     play::gameEndHooks().AnswerWin = control::ShowWonGame;
+    ui::QtTray tray(selectionWindow, gameWindow);
+    ports::installTray(&tray);
     ui::QtTourWindows tourWindows(&gameWindow);
     ports::installTourWindows(&tourWindows);
     tours::InstallTours();

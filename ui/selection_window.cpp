@@ -29,6 +29,7 @@
 #include "ui/game_number_box.h"
 #include "ui/logic/game_menu.h"
 #include "ui/options_dialog.h"
+#include "ui/resolution_dialog.h"
 #include "ui/statistics_list_dialog.h"
 #include "ui/tour_explorer_dialog.h"
 #include "ui/window_frame.h"
@@ -121,6 +122,7 @@ std::function<void()> commandAction(Command command, SelectionWindow* window) {
         case Command::Statistics: return [window] { StatisticsListDialog(window).exec(); };
         case Command::CardBacks: return [window] { CardBackDialog(window).exec(); };
         case Command::Options: return [window] { window->ShowOptions(); };
+        case Command::ScreenResolution: return [window] { ResolutionDialog(window).exec(); };
         case Command::RandomGame: return ui_logic::PlayRandomGame;
         case Command::Exit: return [window] { window->close(); };
         default: return {};

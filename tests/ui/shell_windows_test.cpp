@@ -248,7 +248,7 @@ TEST_F(SelectionWindowTest, TheMenusCarryTheirCaptionsAndWhatIsNotThereYetIsDisa
         {"&Game", "E&xit", "Ctrl+X", true},
         {"&Options", "&Card Backs...", "Ctrl+K", true},
         {"&Options", "&Options...", "Ctrl+O", true},
-        {"&Options", "Change Screen Resolution...", "", false},
+        {"&Options", "Change Screen Resolution...", "", true},
         {"&Tours", "Tour &Explorer...", "Ctrl+E", true},
         {"&Help", "&General Help", "F1", false},
         {"&Help", "&Tips", "F2", false},
