@@ -43,7 +43,7 @@ Function bind(const char* name) {
 void setLibraryPath(std::string path) { configuredPath() = std::move(path); }
 
 std::string libraryPath() {
-    if (configuredPath().empty()) return (program_folder::executableFolder() / "libdexlin.so").string();
+    if (configuredPath().empty()) return (program_folder::LibraryFolder() / "libdexlin.so").string();
     return configuredPath();
 }
 

@@ -12,7 +12,8 @@ namespace cardlib {
 DEXLIN_EXPORTS(CARDLIB_DECLARE)
 #undef CARDLIB_DECLARE
 
-// The file the library is loaded from; by default libdexlin.so beside the executable.
+// The file the library is loaded from; by default libdexlin.so in the library folder (beside the
+// executable in the build tree).
 // Takes effect only before the first call.
 void setLibraryPath(std::string path);
 std::string libraryPath();

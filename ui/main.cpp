@@ -1,6 +1,7 @@
 // The program's entry point: the window toolkit's side of start-up.
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 #include <cstdio>
 
@@ -41,6 +42,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(":/pellmara.svg"));
+    QGuiApplication::setDesktopFileName(PELLMARA_APP_ID);
 
     ui::QtMessageBox messageBox;
     ports::installMessageBox(&messageBox);
