@@ -64,14 +64,14 @@ GameNumberBox::GameNumberBox(control::SelectGameBox& box, const char* decreaseTo
     for (QToolButton* button : {up, down, random}) layout->addWidget(button);
 
     connect(text_, &QLineEdit::textEdited, this, &GameNumberBox::typed);
-    const auto changeBy = [this](void (control::SelectGameBox::*change)()) {
-        return [this, change] {
-            (box_.*change)();
-            showBox();
-        };
-    };
-    connect(up, &QToolButton::clicked, this, changeBy(&control::SelectGameBox::increase));
-    connect(down, &QToolButton::clicked, this, changeBy(&control::SelectGameBox::decrease));
+    connect(up, &QToolButton::clicked, this, [this] {
+        box_.increase();
+        showBox();
+    });
+    connect(down, &QToolButton::clicked, this, [this] {
+        box_.decrease();
+        showBox();
+    });
     connect(random, &QToolButton::clicked, this, [this] {
         box_.random();
         showBox();
