@@ -49,13 +49,20 @@ void prepare(int card, bool turn, bool glide) {
     if (glide) redraw(card);
 }
 
+// Puts a prepared card down on dest. A card that lands face down off the stock waits covered, as
+// a deal leaves it, whatever history turned it.
+void putDown(int card, int dest, bool glide) {
+    engine::PutCard(card, dest, glide);
+    if (cardlib::GetCardStatus(card) == 0 && dest != engine::table().StockPile) cardlib::SetCardDisabled(card, -1);
+}
+
 // Moves a pile's top card onto dest; false when it is not a top card or dest is no pile.
 bool relocate(int card, int dest, bool turn, Placement how) {
     if (!isTopCard(card) || !engine::IsPile(dest)) return false;
     const bool glide = how == Placement::Glide;
     prepare(card, turn, glide);
     engine::TakeCard(card, glide);
-    engine::PutCard(card, dest, glide);
+    putDown(card, dest, glide);
     return true;
 }
 
@@ -158,7 +165,7 @@ private:
         for (int k = lifted - 1; k >= 0; --k) {
             const MoveRecord& card = cards[k];
             prepare(card.Card, card.Flip != 0, card.Animate != 0);
-            engine::PutCard(card.Card, dest, card.Animate != 0);
+            putDown(card.Card, dest, card.Animate != 0);
         }
         for (const MoveRecord& card : cards) emit(card);
         emit(header);

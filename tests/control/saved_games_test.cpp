@@ -268,6 +268,23 @@ TEST_F(SavedGames, AFileThatIsNotASavedGameOfThisGameIsRefused) {
     }
 }
 
+// A move that never turns a card in this game, turned in the file: the card lands face down and
+// waits covered, as every face-down card off the stock does.
+TEST_F(SavedGames, ACardTheFileTurnsOverLandsCovered) {
+    playSteps(2);
+    persist::SavedGame turned = control::PresentSavedGame();
+    engine::MoveRecord& first = turned.UndoList.front();
+    ASSERT_EQ(first.Kind, engine::kCardMove);
+    first.Flip = 5;
+    const std::string path = (root() / "turned.krv").string();
+    ASSERT_FALSE(persist::WriteSavedGameFile(path, turned));
+    dialog.paths = {path};
+    control::RunGameCommand(GameCommand::OpenGame);
+    ASSERT_TRUE(window->isShown());
+    EXPECT_EQ(cardlib::GetCardStatus(first.Card), 0);
+    EXPECT_EQ(random_play::BrokenRule(), "");
+}
+
 TEST_F(SavedGames, ADamagedAutomaticFileGivesAFreshDeal) {
     playSteps(3);
     control::CloseGameWindow();
