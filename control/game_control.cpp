@@ -14,6 +14,7 @@
 #include "engine/messages.h"
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
+#include "engine/ports/help_file.h"
 #include "engine/ports/message_box.h"
 #include "engine/ports/screen.h"
 #include "control/ports/game_properties_window.h"
@@ -21,6 +22,7 @@
 #include "control/ports/select_game_window.h"
 #include "control/ports/selection_window.h"
 #include "control/ports/statistics_window.h"
+#include "control/ports/tips_and_about_windows.h"
 #include "control/saved_games.h"
 #include "control/select_game_box.h"
 #include "control/startup.h"
@@ -195,11 +197,11 @@ void nextTourGame() { ports::runningTour().showTourWindow(ports::TourWindowState
 void viewTour() { ports::runningTour().showTourWindow(ports::TourWindowState::BetweenGames); }
 void saveTour() { ports::runningTour().saveTour(); }
 
-// A designed game's rules window; a built-in game's page of the help file is left to the help
-// viewer.
+// A built-in game's page of the help file; a designed game's rules window, which shows the rules
+// chosen for it.
 void howToPlay() {
     const int game = engine::gameState().GameIndex;
-    if (game <= engine::BuiltInGameCount) return;
+    if (game <= engine::BuiltInGameCount) return ports::helpFile().showTopic(help_topics::GameRules(game));
     const engine::TableState& t = engine::table();
     const std::int32_t base = engine::IsPile(t.FirstFoundation) ? engine::pile(t.FirstFoundation).EmptyAccepts : 0;
     ports::gamePropertiesWindow().showGameProperties(wizard::GamePropertiesOf(
@@ -234,6 +236,9 @@ const CommandAction kCommands[] = {
     {GameCommand::Statistics, false, showStatistics},
     {GameCommand::SaveTour, false, nothing, saveTour},
     {GameCommand::HowToPlay, true, howToPlay},
+    {GameCommand::Contents, true, [] { ports::helpFile().showContents(); }},
+    {GameCommand::Tips, false, [] { ports::tipsAndAboutWindows().showTips(); }, nothing},
+    {GameCommand::About, false, [] { ports::tipsAndAboutWindows().showAbout(); }},
 };
 
 }  // namespace

@@ -95,11 +95,14 @@ enum class GameCommand {
     Statistics,  // the "Statistics..." menu item, toolbar "Statistics"
     SaveTour,  // Ctrl+V, toolbar "Save Tour"; only in a tour game
     HowToPlay,  // F1, toolbar "How to Play"; also runs while a deal is laid out
+    Contents,  // the help file's contents; also runs while a deal is laid out
+    Tips,  // F2; not in a tour game
+    About,  // Ctrl+A
 };
 
 // In a tour game (engine's TourMode) New Game and Select Game show the tour window to move on,
-// Next Game shows it to look at the tour, Previous Game and Open Game do nothing, and Save Tour
-// saves the tour.
+// Next Game shows it to look at the tour, Previous Game, Open Game and Tips do nothing, and Save
+// Tour saves the tour.
 // A command of the game window's menu or toolbar; nothing while a deal is laid out (Busy),
 // except Close and How to Play.
 void RunGameCommand(GameCommand command);

@@ -69,7 +69,7 @@ StartupHooks& startupHooks() {
     return hooks;
 }
 
-void Main(std::string_view commandLine) {
+bool Main(std::string_view commandLine) {
     startupState() = StartupState{};
     engine::dealState().UseGivenNumber = false;
     engine::dealState().TourMode = false;
@@ -79,7 +79,6 @@ void Main(std::string_view commandLine) {
     std::filesystem::current_path(folder, ignored);
     startupState().HelpFile = (folder / "Pellmara.hlp").string();
     persist::playerState().IniFilePath = persist::GetDataFolder() + "global.ini";
-    RememberProgramFolder("Startup");
     persist::playerHooks().ScreenWidth = [] { return ports::screen().width(); };
 
     const StartupHooks& hooks = startupHooks();
@@ -87,13 +86,16 @@ void Main(std::string_view commandLine) {
     engine::CreateCatalogue();
     wizard::InstallDesignedGames();
     persist::statisticsHooks().ResetBackgrounds();
-    LoadSelectionWindow(commandLine);
+    if (!LoadSelectionWindow(commandLine)) return false;
+    // Only once there is a player: a first start given up leaves nothing behind.
+    RememberProgramFolder("Startup");
     if (persist::ReadShowTips() && hooks.ShowTips) hooks.ShowTips();
     persist::playerHooks().LoadTours();
+    return true;
 }
 
-void LoadSelectionWindow(std::string_view commandLine) {
-    persist::GetPlayerSettings();
+bool LoadSelectionWindow(std::string_view commandLine) {
+    if (!persist::GetPlayerSettings()) return false;
     ports::sound().play(ports::SoundKind::Open);
     wizard::LoadWizardGames();
     persist::OpenStatsFile(persist::playerState().PlayerIndex, true);
@@ -102,10 +104,11 @@ void LoadSelectionWindow(std::string_view commandLine) {
         startupState().CommandLineGame = true;
         engine::gameState().GameIndex = *game;
         OpenGame();
-        return;
+        return true;
     }
     ports::selectionWindow().showWindow();
     if (persist::ReadShowHelp() && startupHooks().ShowHelpCentre) startupHooks().ShowHelpCentre();
+    return true;
 }
 
 std::optional<int> HandleCommandLine(std::string_view commandLine) {

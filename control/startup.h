@@ -40,12 +40,14 @@ StartupHooks& startupHooks();
 // The program's start-up, after the window toolkit has installed its ports. Makes the program
 // folder the working directory, creates the catalogue, loads the players and then either opens
 // the game the command line names or shows the selection window. From then on the windows'
-// events drive the program until the selection window closes.
-void Main(std::string_view commandLine);
+// events drive the program until the selection window closes. False when the program is to end
+// at once: at the first start the player gave no name.
+bool Main(std::string_view commandLine);
 
 // The selection window's start-up: players, opening sound, the statistics file's layout check,
-// then the command line; shows the window unless the command line opened a game.
-void LoadSelectionWindow(std::string_view commandLine);
+// then the command line; shows the window unless the command line opened a game. False, doing
+// nothing more, when there is no player.
+bool LoadSelectionWindow(std::string_view commandLine);
 
 // The game a command line names, optionally after a player between two slashes
 // ("/guest/ eight off"), letter case aside; a player it names becomes current. Nothing for an

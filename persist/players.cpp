@@ -265,12 +265,13 @@ PlayerHooks& playerHooks() {
     return hooks;
 }
 
-void GetPlayerSettings() {
+bool GetPlayerSettings() {
     LoadPlayers();
-    if (playerState().PlayerCount() > 0) return;
-    AddPlayer();
+    if (playerState().PlayerCount() > 0) return true;
+    if (!AddPlayer(WithoutPlayers::EndOnCancel)) return false;
     playerState().PlayerIndex = 1;
     MatchStatsToHistory();
+    return true;
 }
 
 void LoadPlayers() {
@@ -356,12 +357,14 @@ std::string_view CheckPlayerName(std::string_view name) {
     return {};
 }
 
-bool AddPlayer() {
+bool AddPlayer(WithoutPlayers withoutPlayers) {
     playerHooks().CloseSplash();
     for (;;) {
-        const std::string name(TrimBlanks(ports::inputBox().ask(kAskName, messages::kProgramTitle)));
+        const auto answer = ports::inputBox().ask(kAskName, messages::kProgramTitle);
+        const std::string name(TrimBlanks(answer.value_or("")));
         if (name.empty()) {
             if (playerState().PlayerCount() > 0) return false;
+            if (!answer && withoutPlayers == WithoutPlayers::EndOnCancel) return false;
             ports::messageBox().show(kAtLeastOnePlayer, kAtLeastOnePlayerTitle, ports::Buttons::Ok, ports::Icon::None);
             continue;
         }

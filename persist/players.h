@@ -65,9 +65,11 @@ PlayerHooks& playerHooks();
 inline constexpr const char* kDefaultCardSet = "Default Card Set";
 
 // Start-up: loads every player (moving an earlier layout's registry players into "global.ini"
-// first, after the players already there). With no player yet, asks for one, makes him current and rebuilds his statistics from
-// any history files already in the data folder.
-void GetPlayerSettings();
+// first, after the players already there). With no player yet, asks for one, makes him current and
+// rebuilds his statistics from any history files already in the data folder. False when the
+// player cancelled that first question: there is no player, nothing was written, and the program
+// is to end.
+bool GetPlayerSettings();
 // The same without asking: leaves the list empty when there is no player. Removes first what
 // writers killed before finishing left in the stores' folders.
 void LoadPlayers();
@@ -79,9 +81,15 @@ bool SavePlayerSettings();
 
 // The message refusing a name, or empty for a name that can be used.
 std::string_view CheckPlayerName(std::string_view name);
+// What Cancel in the name box does while there is no player at all.
+enum class WithoutPlayers {
+    EndOnCancel,  // the first start: no one is added, and the program ends
+    Insist,       // there must be at least one player
+};
 // Asks for a name and adds that player (not current, not yet saved) with a new statistics file.
-// With other players, an empty answer adds no one (false); with none, it is refused.
-bool AddPlayer();
+// With other players, an empty answer or Cancel adds no one (false). With none, an empty answer is
+// refused, and so is Cancel unless `withoutPlayers` lets it add no one (false).
+bool AddPlayer(WithoutPlayers withoutPlayers = WithoutPlayers::Insist);
 // After confirmation: deletes the player's saved games, statistics, history and values of the
 // earlier layout, moves later players down, makes player 1 current and saves.
 void DeletePlayer(int player);

@@ -161,7 +161,7 @@ std::optional<int> CreateTour() {
     std::string name;
     // A name that another tour has, or that cannot name the tour's files, is asked for again.
     do {
-        name = ports::inputBox().ask("Enter a name for the new tour", "Create New Tour");
+        name = ports::inputBox().ask("Enter a name for the new tour", "Create New Tour").value_or("");
         if (name.empty()) return std::nullopt;
     } while (named(name) || !persist::IsFileNamePart(name));
 

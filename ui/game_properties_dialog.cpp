@@ -4,10 +4,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "control/startup.h"
+#include "engine/ports/help_file.h"
 
 namespace ui {
 namespace {
@@ -53,6 +55,10 @@ GamePropertiesDialog::GamePropertiesDialog(const wizard::GamePropertiesContent& 
     layout->addWidget(grid_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // F1 explains what the rows mean: the help file's page on designed games.
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+            [] { ports::helpFile().showTopic(help_topics::DesignedGameRules(0)); });
 }
 
 void GamePropertiesDialog::WriteProperty(int row, const std::string& property, const std::string& value) {

@@ -18,6 +18,7 @@
 #include "control/game_control.h"
 #include "engine/game_state.h"
 #include "play/mouse_play.h"
+#include "ui/toolbar_icon.h"
 #include "ui/window_frame.h"
 
 namespace ui {
@@ -92,10 +93,10 @@ const Menu kMenus[] = {
     {"mnuHelp",
      "&Help",
      {
-         {"mnuContents", "&Contents"},
+         {"mnuContents", "&Contents", "", run<GameCommand::Contents>},
          {"mnuHowToPlay", "&How to Play", "F1", run<GameCommand::HowToPlay>},
-         {"mnuTips", "&Tips", "F2"},
-         {"mnuAbout", "&About", "Ctrl+A"},
+         {"mnuTips", "&Tips", "F2", run<GameCommand::Tips>},
+         {"mnuAbout", "&About", "Ctrl+A", run<GameCommand::About>},
      }},
 };
 
@@ -121,7 +122,7 @@ const ToolButton kToolButtons[] = {
     {"cmdSelect", "Select Game", QStyle::SP_FileDialogContentsView, run<GameCommand::SelectGame>},
     {},
     {"cmdStatistics", "Statistics", QStyle::SP_FileDialogDetailedView, run<GameCommand::Statistics>},
-    {"cmdHelp", "How to Play", QStyle::SP_DialogHelpButton, run<GameCommand::HowToPlay>},
+    {"cmdHelp", "How to Play", QStyle::SP_MessageBoxQuestion, run<GameCommand::HowToPlay>},
     {"cmdExit", "Close", QStyle::SP_DialogCloseButton, run<GameCommand::Close>},
     {"cmdSaveTour", "Save Tour", QStyle::SP_DialogSaveButton, run<GameCommand::SaveTour>, false},
 };
@@ -235,7 +236,8 @@ void GameWindow::buildToolbar() {
             toolbar_->addSeparator();
             continue;
         }
-        QAction* action = toolbar_->addAction(style()->standardIcon(button.icon), QString::fromUtf8(button.toolTip));
+        const QIcon icon = ToolbarIcon(style()->standardIcon(button.icon), toolbar_->iconSize());
+        QAction* action = toolbar_->addAction(icon, QString::fromUtf8(button.toolTip));
         action->setToolTip(QString::fromUtf8(button.toolTip));
         addControl(button.name, action, button.command, button.designedVisible, button.designedEnabled);
     }

@@ -1,15 +1,23 @@
 #include "ui/input_box.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QString>
 
+#include <algorithm>
+
+#include "ui/dialog_frame.h"
+
 namespace ui {
 
-std::string QtInputBox::ask(const std::string& prompt, const std::string& title) {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(nullptr, QString::fromStdString(title), QString::fromStdString(prompt),
-                                               QLineEdit::Normal, QString(), &accepted);
-    return accepted ? text.toStdString() : std::string();
+std::optional<std::string> QtInputBox::ask(const std::string& prompt, const std::string& title) {
+    QInputDialog box(QApplication::activeWindow(), kDialogFlags);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setLabelText(QString::fromStdString(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.resize(std::max(box.sizeHint().width(), TitleWidth(box.windowTitle())), box.sizeHint().height());
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue().toStdString();
 }
 
 }  // namespace ui

@@ -6,7 +6,7 @@ namespace ui {
 
 class QtInputBox final : public ports::InputBox {
 public:
-    std::string ask(const std::string& prompt, const std::string& title) override;
+    std::optional<std::string> ask(const std::string& prompt, const std::string& title) override;
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/ports/game_window.h"
 #include "engine/ports/input_box.h"
@@ -24,6 +25,7 @@
 #include "ui/file_dialog.h"
 #include "ui/game_properties_dialog.h"
 #include "ui/game_window.h"
+#include "ui/help_windows.h"
 #include "ui/input_box.h"
 #include "ui/logic/backgrounds.h"
 #include "ui/logic/sounds.h"
@@ -59,6 +61,7 @@ int main(int argc, char* argv[]) {
     ports::installClipboard(&clipboard);
     ui::QtColourDialog colourDialog;
     ports::installColourDialog(&colourDialog);
+    ui::HelpWindows helpWindows;
     ui::QtWavePlayer wavePlayer;
     ports::installWavePlayer(&wavePlayer);
     ui_logic::PlayerSounds sounds;
@@ -98,7 +101,8 @@ int main(int argc, char* argv[]) {
 
     // What is left of the command line once the toolkit has taken its own options.
     const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
-    control::Main(commandLine.toStdString());
+    // A first start that ends without a player ends the program.
+    if (!control::Main(commandLine.toStdString())) return EXIT_SUCCESS;
     // For start-up timing: queued behind the first paint of whatever start-up showed.
     if (qEnvironmentVariableIsSet("PELLMARA_TRACE_STARTUP"))
         QMetaObject::invokeMethod(&application, [] { std::fputs("pellmara: started\n", stderr); }, Qt::QueuedConnection);

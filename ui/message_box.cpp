@@ -1,7 +1,12 @@
 #include "ui/message_box.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QString>
+
+#include "ui/dialog_frame.h"
 
 namespace ui {
 
@@ -28,7 +33,12 @@ ports::Answer QtMessageBox::show(const std::string& text, const std::string& tit
         case ports::Buttons::YesNo: choices = QMessageBox::Yes | QMessageBox::No; break;
         case ports::Buttons::YesNoCancel: choices = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
-    QMessageBox box(iconOf(icon), QString::fromStdString(title), QString::fromStdString(text), choices);
+    QMessageBox box(iconOf(icon), QString::fromStdString(title), QString::fromStdString(text), choices,
+                    QApplication::activeWindow(), kDialogFlags);
+    // The box sizes itself to its layout: a row as wide as the title keeps the title whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (box.exec()) {
         case QMessageBox::Cancel: return ports::Answer::Cancel;
         case QMessageBox::Yes: return ports::Answer::Yes;

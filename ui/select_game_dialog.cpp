@@ -8,14 +8,14 @@
 #include <QVBoxLayout>
 
 #include "control/select_game_box.h"
+#include "ui/dialog_frame.h"
 #include "ui/game_number_box.h"
 
 namespace ui {
 
 SelectGameDialog::SelectGameDialog(control::SelectGameBox& box, QWidget* parent)
-    : QDialog(parent), box_(box), numberBox_(new GameNumberBox(box, "decrease game number by 1", this)) {
+    : QDialog(parent, kDialogFlags), box_(box), numberBox_(new GameNumberBox(box, "decrease game number by 1", this)) {
     setWindowTitle(control::SelectGameBox::kCaption);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* buttons = new QDialogButtonBox(this);
     play_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);

@@ -23,14 +23,18 @@
 
 #include "engine/game_state.h"
 #include "engine/messages.h"
+#include "control/ports/tips_and_about_windows.h"
 #include "control/startup.h"
+#include "engine/ports/help_file.h"
 #include "persist/players.h"
 #include "ui/card_back_dialog.h"
 #include "ui/game_number_box.h"
+#include "ui/help_centre_dialog.h"
 #include "ui/logic/game_menu.h"
 #include "ui/options_dialog.h"
 #include "ui/resolution_dialog.h"
 #include "ui/statistics_list_dialog.h"
+#include "ui/toolbar_icon.h"
 #include "ui/tour_explorer_dialog.h"
 #include "ui/window_frame.h"
 #include "ui/wizard_dialog.h"
@@ -125,6 +129,10 @@ std::function<void()> commandAction(Command command, SelectionWindow* window) {
         case Command::ScreenResolution: return [window] { ResolutionDialog(window).exec(); };
         case Command::RandomGame: return ui_logic::PlayRandomGame;
         case Command::Exit: return [window] { window->close(); };
+        case Command::GeneralHelp: return [] { ports::helpFile().showContents(); };
+        case Command::Tips: return [] { ports::tipsAndAboutWindows().showTips(); };
+        case Command::About: return [] { ports::tipsAndAboutWindows().showAbout(); };
+        case Command::HelpCentre: return [window] { ShowHelpCentre(window); };
         default: return {};
     }
 }
@@ -180,8 +188,8 @@ void SelectionWindow::buildMenusAndToolbar() {
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar->setIconSize(QSize(24, 24));
     for (const ToolbarButton& button : kToolbarButtons) {
-        const QIcon icon = button.icon == kDie ? DieIcon() : style()->standardIcon(button.icon);
-        QAction* action = toolbar->addAction(icon, button.key);
+        const QIcon picture = button.icon == kDie ? DieIcon() : style()->standardIcon(button.icon);
+        QAction* action = toolbar->addAction(ToolbarIcon(picture, toolbar->iconSize()), button.key);
         if (*button.tooltip) action->setToolTip(button.tooltip);
         bind(action, button.command, this);
     }

@@ -213,6 +213,8 @@ QWidget* WizardDialog::buildNavigation() {
         layout->addWidget(button);
         if (static_cast<wizard::NavButton>(i) == wizard::NavButton::Help) layout->addStretch();
     }
+    navButton(wizard::NavButton::Help)->setShortcut(Qt::Key_F1);
+    connect(navButton(wizard::NavButton::Help), &QPushButton::clicked, this, [this] { form_.Help(); });
     connect(navButton(wizard::NavButton::Cancel), &QPushButton::clicked, this, &QDialog::reject);
     connect(navButton(wizard::NavButton::Back), &QPushButton::clicked, this,
             [this] { act([](wizard::WizardForm& f) { f.Back(); }); });

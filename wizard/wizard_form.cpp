@@ -6,6 +6,7 @@
 #include "engine/catalogue.h"
 #include "engine/game_state.h"
 #include "engine/messages.h"
+#include "engine/ports/help_file.h"
 #include "engine/ports/message_box.h"
 #include "engine/ports/screen.h"
 #include "persist/text.h"
@@ -274,12 +275,13 @@ void WizardForm::DeleteGame() {
 
 void WizardForm::Back() { showStep(std::max(view_.Step - 1, 0)); }
 void WizardForm::Next() { showStep(std::min(view_.Step + 1, kLastStep)); }
+void WizardForm::Help() const { ports::helpFile().showTopic(help_topics::DesignedGameRules(view_.Step)); }
 
 void WizardForm::showStep(int step) {
     view_.Step = step;
     if (step >= kFinishStep) finishEnabled_ = true;
     auto enable = [this](NavButton button, bool enabled) { view_.NavEnabled[static_cast<std::size_t>(button)] = enabled; };
-    enable(NavButton::Help, false);  // the program has no help viewer yet
+    enable(NavButton::Help, true);
     enable(NavButton::Cancel, true);
     enable(NavButton::Back, step > 0);
     enable(NavButton::Next, step < kLastStep);

@@ -102,6 +102,8 @@ public:
     void DeleteGame();
     void Back();
     void Next();
+    // Opens the help file at the designed games' rules of the step shown.
+    void Help() const;
     // Saves the rules under the typed name ("Solitaire" for none), which becomes the current game.
     // False, telling the player why, for a name that cannot name a game: the window stays open.
     bool Finish();

@@ -7,9 +7,9 @@ namespace {
 
 class StandardErrorInputBox final : public InputBox {
 public:
-    std::string ask(const std::string& prompt, const std::string& title) override {
+    std::optional<std::string> ask(const std::string& prompt, const std::string& title) override {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), prompt.c_str());
-        return {};
+        return std::nullopt;
     }
 };
 

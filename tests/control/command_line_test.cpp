@@ -101,6 +101,24 @@ TEST_F(CommandLineTest, AnEmptyCommandLineShowsTheSplash) {
     EXPECT_TRUE(selection.shown);
 }
 
+TEST_F(CommandLineTest, CancellingTheFirstStartsNameEndsTheProgramLeavingNothingBehind) {
+    fs::remove_all(dataFolder());
+    fs::remove(persist::RegistryFilePath());
+    int splashes = 0;
+    int helpCentres = 0;
+    control::startupHooks().ShowSplash = [&] { ++splashes; };
+    control::startupHooks().ShowHelpCentre = [&] { ++helpCentres; };
+    input.answers = {std::nullopt};
+
+    EXPECT_FALSE(control::Main(""));
+    EXPECT_EQ(splashes, 1);
+    EXPECT_EQ(selection.showings, 0);
+    EXPECT_EQ(helpCentres, 0);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(fs::exists(dataFolder() + "global.ini"));
+    EXPECT_FALSE(fs::exists(persist::RegistryFilePath()));
+}
+
 TEST_F(CommandLineTest, PlayGameWantsTheExactName) {
     EXPECT_FALSE(control::PlayGame("freecell"));
     EXPECT_FALSE(window->isShown());

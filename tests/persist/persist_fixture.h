@@ -46,11 +46,11 @@ public:
     std::vector<ports::Icon> icons;  // of each text shown
 };
 
-// Answers from a queue; an unexpected question fails the test and gets a usable name, so that
-// a loop that keeps asking still ends.
+// Answers from a queue, nothing standing for Cancel; an unexpected question fails the test and
+// gets a usable name, so that a loop that keeps asking still ends.
 class ScriptedInputBox final : public ports::InputBox {
 public:
-    std::string ask(const std::string& prompt, const std::string& title) override {
+    std::optional<std::string> ask(const std::string& prompt, const std::string& title) override {
         asked.push_back({prompt, title});
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected input box: " << prompt;
@@ -60,7 +60,7 @@ public:
         answers.pop_front();
         return answer;
     }
-    std::deque<std::string> answers;
+    std::deque<std::optional<std::string>> answers;
     std::vector<std::pair<std::string, std::string>> asked;  // prompt, title
 };
 

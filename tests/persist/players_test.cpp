@@ -31,12 +31,12 @@ protected:
     }
 };
 
-TEST_F(Players, AFirstStartAsksForAPlayerAndRefusesCancel) {
+TEST_F(Players, AFirstStartAsksForAPlayerAndRefusesAnEmptyName) {
     writeIni("[Someone]\nSomeoneSound=True\n");  // no "Global" section
     writeFile(dataFolder() + "Bob_FreeCell.log", "1,52,#2012-09-15 14:03:22#,#TRUE#\r\n");
     input.answers = {"", "Bob"};
 
-    GetPlayerSettings();
+    EXPECT_TRUE(GetPlayerSettings());
 
     EXPECT_THAT(input.asked, ElementsAre(Pair(kAskName, "Pellmara"), Pair(kAskName, "Pellmara")));
     EXPECT_THAT(messages.shown, ElementsAre(Pair("There must be at least one player.", "Please Enter a Player Name")));
@@ -45,6 +45,15 @@ TEST_F(Players, AFirstStartAsksForAPlayerAndRefusesCancel) {
     // His statistics are rebuilt from the history already there.
     OpenStatsFile(1);
     EXPECT_EQ(ReadGameRecord(1).Wins, 1);
+}
+
+TEST_F(Players, CancelAtTheFirstStartGivesUpWithoutWritingAnything) {
+    input.answers = {std::nullopt};
+    EXPECT_FALSE(GetPlayerSettings());
+    EXPECT_EQ(playerState().PlayerCount(), 0);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(fs::is_empty(dataFolder()));
+    EXPECT_FALSE(fs::exists(RegistryFilePath()));
 }
 
 TEST_F(Players, NameRules) {
@@ -89,7 +98,8 @@ TEST_F(Players, AddingAPlayerAsksUntilTheNameIsGood) {
 
     input.answers = {"Bob"};  // two players may share a name
     EXPECT_TRUE(AddPlayer());
-    input.answers = {""};  // with players, an empty answer adds no one
+    input.answers = {"", std::nullopt};  // with players, an empty answer or Cancel adds no one
+    EXPECT_FALSE(AddPlayer());
     EXPECT_FALSE(AddPlayer());
     EXPECT_THAT(names(), ElementsAre("Ann", "Bob", "Bob"));
 }
@@ -249,11 +259,14 @@ TEST_F(DeletingPlayers, APlayerSharingHisNameLeavesTheFilesToTheOther) {
     EXPECT_TRUE(fs::exists(dataFolder() + "Bob_FreeCell.log"));
 }
 
-TEST_F(DeletingPlayers, DeletingTheLastPlayerAsksForANewOne) {
+TEST_F(DeletingPlayers, DeletingTheLastPlayerAsksForANewOneUntilThereIsOne) {
     DeletePlayer(3);
     DeletePlayer(2);
-    input.answers = {"Zed"};
+    messages.shown.clear();
+    input.answers = {std::nullopt, "Zed"};
     DeletePlayer(1);
+    EXPECT_THAT(messages.shown, ElementsAre(Pair("Are you sure you want to delete player Ann?", "Delete Player"),
+                                            Pair("There must be at least one player.", "Please Enter a Player Name")));
     EXPECT_THAT(names(), ElementsAre("Zed"));
     EXPECT_EQ(playerState().PlayerIndex, 1);
 }

@@ -231,7 +231,7 @@ TEST_F(SelectionWindowTest, AGameButtonOpensItsGameAndTheWindowComesBackAfterIt)
     EXPECT_TRUE(selectionWindow.isVisible());
 }
 
-TEST_F(SelectionWindowTest, TheMenusCarryTheirCaptionsAndWhatIsNotThereYetIsDisabled) {
+TEST_F(SelectionWindowTest, TheMenusCarryTheirCaptionsAndShortcuts) {
     selectionWindow.showWindow();
     QStringList titles;
     for (QAction* title : selectionWindow.menuBar()->actions()) titles << title->text();
@@ -250,9 +250,9 @@ TEST_F(SelectionWindowTest, TheMenusCarryTheirCaptionsAndWhatIsNotThereYetIsDisa
         {"&Options", "&Options...", "Ctrl+O", true},
         {"&Options", "Change Screen Resolution...", "", true},
         {"&Tours", "Tour &Explorer...", "Ctrl+E", true},
-        {"&Help", "&General Help", "F1", false},
-        {"&Help", "&Tips", "F2", false},
-        {"&Help", "About", "F3", false},
+        {"&Help", "&General Help", "F1", true},
+        {"&Help", "&Tips", "F2", true},
+        {"&Help", "About", "F3", true},
     };
     for (const auto& i : items) {
         QAction* action = menuItem(i.menu, i.item);

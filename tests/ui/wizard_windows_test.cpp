@@ -77,7 +77,7 @@ TEST_F(WizardWindowTest, AGameMadeInTheWizardIsPlayedAndListed) {
         EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(d.navButton(NavButton::Back)->isEnabled());
         EXPECT_FALSE(d.navButton(NavButton::Finish)->isEnabled());
-        EXPECT_FALSE(d.navButton(NavButton::Help)->isEnabled());
+        EXPECT_TRUE(d.navButton(NavButton::Help)->isEnabled());
         EXPECT_EQ(d.navButton(NavButton::Next)->text(), "&Next >");
         typeOver(d.nameBox()->lineEdit(), "Ten Towers");
         clickOption(d, "optDecks0");

@@ -11,6 +11,7 @@
 #include "engine/card_library.h"
 #include "engine/games.h"
 #include "tests/control/control_fixture.h"
+#include "tests/support/recording_help.h"
 #include "wizard/wizard_layout.h"
 #include "wizard/wizard_store.h"
 
@@ -99,10 +100,19 @@ TEST_F(GameProperties, DealingToEachPileHasNoRedealsAndGroupsNotInSequenceNoSequ
     EXPECT_EQ(properties.shown->Rows.back().Property, "Dealing Method");
 }
 
-TEST_F(GameProperties, ABuiltInGameShowsNoRulesWindow) {
+TEST_F(GameProperties, ADesignedGameShowsItsRulesWindowAndABuiltInGameItsHelpPage) {
+    test_support::RecordingHelpFile help;
+    openDesigned("Plain", {});
+    control::RunGameCommand(control::GameCommand::HowToPlay);
+    EXPECT_TRUE(properties.shown);
+    EXPECT_TRUE(help.opened.empty());
+    control::CloseGameWindow();
+
+    properties.shown.reset();
     openGame(kFreeCell);
     control::RunGameCommand(control::GameCommand::HowToPlay);
     EXPECT_FALSE(properties.shown);
+    EXPECT_THAT(help.opened, ::testing::ElementsAre("1101"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/catalogue.h"
 #include "engine/game_state.h"
 #include "tests/control/control_fixture.h"
+#include "tests/support/recording_help.h"
 #include "wizard/wizard_store.h"
 
 namespace control_test {
@@ -137,7 +138,6 @@ TEST_F(WizardFormTest, FinishIsEnabledOnceTheThirdStepWasShown) {
     EXPECT_FALSE(enabled(NavButton::Back));
     EXPECT_TRUE(enabled(NavButton::Next));
     EXPECT_TRUE(enabled(NavButton::Cancel));
-    EXPECT_FALSE(enabled(NavButton::Help));  // no help viewer yet
     for (int step = 1; step <= 2; ++step) {
         form.Next();
         EXPECT_EQ(form.view().Step, step);
@@ -156,6 +156,17 @@ TEST_F(WizardFormTest, FinishIsEnabledOnceTheThirdStepWasShown) {
     for (int step = 3; step >= 0; --step) form.Back();
     EXPECT_EQ(form.view().Step, 0);
     EXPECT_TRUE(enabled(NavButton::Finish));
+}
+
+TEST_F(WizardFormTest, HelpOpensTheDesignedGamesRulesAtTheStepShown) {
+    test_support::RecordingHelpFile help;
+    WizardForm form;
+    for (int step = 0; step < wizard::kWizardSteps; ++step) {
+        EXPECT_TRUE(form.view().navEnabled(NavButton::Help)) << step;
+        form.Help();
+        form.Next();
+    }
+    EXPECT_THAT(help.opened, ElementsAre("9020", "9021", "9022", "9023", "9024"));
 }
 
 TEST_F(WizardFormTest, ARandomBaseClearsAndDisablesTheBaseCardsDealt) {

@@ -225,7 +225,10 @@ ports::Answer AnsweringMessageBox::show(const std::string& text, const std::stri
                                                                                        : ports::Answer::Ok;
 }
 
-std::string GivenTextInputBox::ask(const std::string&, const std::string&) { return std::exchange(text, {}); }
+std::optional<std::string> GivenTextInputBox::ask(const std::string&, const std::string&) {
+    if (text.empty()) return std::nullopt;
+    return std::exchange(text, {});
+}
 
 void HeadlessTourWindows::editTour(tours::TourEditor& editor) {
     const auto& offered = editor.catalogue();

@@ -61,7 +61,7 @@ public:
 // Answers the next input box with the text the command gave, once; after that, Cancel.
 class GivenTextInputBox final : public ports::InputBox {
 public:
-    std::string ask(const std::string& prompt, const std::string& title) override;
+    std::optional<std::string> ask(const std::string& prompt, const std::string& title) override;
     std::string text;
 };
 

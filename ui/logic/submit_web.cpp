@@ -8,7 +8,6 @@
 #include "engine/ports/message_box.h"
 #include "persist/registry_store.h"
 #include "ui/logic/all_games_list.h"
-#include "ui/logic/program_version.h"
 
 namespace ui_logic {
 namespace {
@@ -80,10 +79,6 @@ std::string RemoveCommas(std::string_view text) {
     std::string cleaned(text);
     std::replace(cleaned.begin(), cleaned.end(), ',', ' ');
     return cleaned;
-}
-
-std::string ProgramVersion() {
-    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision);
 }
 
 bool ExportStatsToWeb(const SubmitInformation& information) {

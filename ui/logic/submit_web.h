@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/logic/program_info.h"
+
 namespace ui_logic {
 
 // The two check values of the line are the totals of the wins and of the losses listed, each
@@ -25,9 +27,6 @@ SubmitInformation GetInformation();
 
 // Each comma becomes a blank: commas separate the line's items.
 std::string RemoveCommas(std::string_view text);
-
-// The program's version, "major.minor.revision".
-std::string ProgramVersion();
 
 // "Copy &Statistics to Clipboard": refuses incomplete information with a message; otherwise puts
 // the current player's line on the clipboard and stores the information for next time. True when
