@@ -25,6 +25,7 @@
 #include "control/ports/tips_and_about_windows.h"
 #include "control/saved_games.h"
 #include "control/select_game_box.h"
+#include "control/solution_search.h"
 #include "control/startup.h"
 #include "control/status_bar.h"
 #include "engine/undo_history.h"
@@ -236,6 +237,9 @@ const CommandAction kCommands[] = {
     {GameCommand::Statistics, false, showStatistics},
     {GameCommand::SaveTour, false, nothing, saveTour},
     {GameCommand::HowToPlay, true, howToPlay},
+    {GameCommand::IsWinnable, false, [] { StartSearch(SearchGoal::Verdict); }},
+    {GameCommand::ShowSolution, false, [] { StartSearch(SearchGoal::Solution); }},
+    {GameCommand::StopSearch, true, StopSearch},
     {GameCommand::Contents, true, [] { ports::helpFile().showContents(); }},
     {GameCommand::Tips, false, [] { ports::tipsAndAboutWindows().showTips(); }, nothing},
     {GameCommand::About, false, [] { ports::tipsAndAboutWindows().showAbout(); }},
@@ -262,7 +266,10 @@ void OpenGame() {
     ports::screen().setWaitPointer(true);
 
     g.Busy = false;
-    play::playHooks().ShowStatus = UpdateStatusTexts;
+    play::playHooks().ShowStatus = [] {
+        UpdateStatusTexts();
+        NoticePositionChange();
+    };
     window.openWindow();
     c.GameWindowOpen = true;
     if (startupState().LibraryPending) InitialiseLibrary(window.handle());
@@ -322,6 +329,7 @@ void StartGame(bool openSaved, const std::string& fileName) {
     const persist::SavedGame present = PresentSavedGame();
     const bool presentOver = g.GameOver;
 
+    DropSearch();
     g.GameOver = false;
     EnsureWindowSize();
     g.Busy = true;
@@ -377,6 +385,7 @@ bool ConfirmPlayNumber(std::int32_t n) {
 void RestartGame(bool skipConfirm) {
     if (!skipConfirm && !confirmed("Are you sure you want to restart this game?", kConfirmRestart)) return;
     engine::GameState& g = engine::gameState();
+    DropSearch();
     g.Busy = true;
     clearWindow();
     emptyTable();
@@ -455,6 +464,7 @@ void ShowWonGame() {
 void CloseGameWindow(ClosedBy by) {
     ControlState& c = controlState();
     if (!c.GameWindowOpen) return;
+    DropSearch();
     c.GameWindowOpen = false;
     ports::GameWindow& window = ports::gameWindow();
     ports::SelectionWindow& selection = ports::selectionWindow();

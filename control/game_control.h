@@ -95,6 +95,9 @@ enum class GameCommand {
     Statistics,  // the "Statistics..." menu item, toolbar "Statistics"
     SaveTour,  // Ctrl+V, toolbar "Save Tour"; only in a tour game
     HowToPlay,  // F1, toolbar "How to Play"; also runs while a deal is laid out
+    IsWinnable,  // "Is This Deal Winnable?": a search's verdict on the position
+    ShowSolution,  // a search, whose winning line is then played move by move
+    StopSearch,  // Esc while a search or its replay runs
     Contents,  // the help file's contents; also runs while a deal is laid out
     Tips,  // F2; not in a tour game
     About,  // Ctrl+A

@@ -90,18 +90,6 @@ void paintMark(int p) {
 
 }  // namespace
 
-TableState& table() {
-    static TableState state;
-    return state;
-}
-
-Pile& pile(int p) { return table().PileTable[p]; }
-
-bool IsPile(int p) {
-    const TableState& t = table();
-    return p >= 1 && p <= t.PileCount && p < static_cast<int>(t.PileTable.size());
-}
-
 void NewPileTable() {
     TableState& t = table();
     t.PileTable.assign(static_cast<std::size_t>(std::max(t.PileCount, 0)) + 1, Pile{});
@@ -157,12 +145,6 @@ void TakeCard(int card, bool keepOnScreen) {
     pl.Cards[slot] = 0;
     --pl.CardCount;
     if (!keepOnScreen) cardlib::RemoveCard(window(), card);
-}
-
-int TopCard(int p) {
-    if (!IsPile(p)) return 0;
-    const Pile& pl = pile(p);
-    return pl.CardCount > 0 ? pl.Cards[pl.CardCount] : 0;
 }
 
 void PourDeck(int p, std::int32_t status) {

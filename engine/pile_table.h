@@ -78,10 +78,18 @@ struct TableState {
     std::int32_t BlockSize = 0;
 };
 
-TableState& table();
+// These four sit on every path of play, and of the solver's search many thousand times over:
+// they are inline.
+inline TableState& table() {
+    static TableState state;
+    return state;
+}
 // The record of pile p, which must exist.
-Pile& pile(int p);
-bool IsPile(int p);
+inline Pile& pile(int p) { return table().PileTable[static_cast<std::size_t>(p)]; }
+inline bool IsPile(int p) {
+    const TableState& t = table();
+    return p >= 1 && p <= t.PileCount && p < static_cast<int>(t.PileTable.size());
+}
 
 // Re-creates the table with PileCount empty records.
 void NewPileTable();
@@ -101,7 +109,11 @@ void PutCard(int card, int p, bool animate);
 // The card must be its pile's top card. With keepOnScreen it stays painted, so that a
 // following animated PutCard glides it from there.
 void TakeCard(int card, bool keepOnScreen);
-int TopCard(int p);
+inline int TopCard(int p) {
+    if (!IsPile(p)) return 0;
+    const Pile& pl = pile(p);
+    return pl.CardCount > 0 ? pl.Cards[static_cast<std::size_t>(pl.CardCount)] : 0;
+}
 // Puts the deck on the pile in deck order, the last card on top.
 void PourDeck(int p, std::int32_t status);
 

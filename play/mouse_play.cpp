@@ -11,6 +11,7 @@
 #include "engine/ports/game_window.h"
 #include "engine/ports/sound.h"
 #include "play/autoplay.h"
+#include "play/keyboard_play.h"
 #include "play/move_rules.h"
 #include "play/play_state.h"
 #include "play/undo.h"
@@ -204,6 +205,18 @@ void DblClick() {
 }
 
 void KeyDown(Key key, bool control) {
+    switch (key) {
+        case Key::Left: return MoveFocus(Direction::Left);
+        case Key::Right: return MoveFocus(Direction::Right);
+        case Key::Up: return MoveFocus(Direction::Up);
+        case Key::Down: return MoveFocus(Direction::Down);
+        case Key::Escape: return PutBack();
+        case Key::Space:
+        case Key::Enter:
+            if (keyboardFocus().Shown) return LiftOrDrop();
+            break;
+        default: break;
+    }
     if (playState().DragState != DragKind::None) return;
     if ((key == Key::Z && control) || key == Key::Backspace) {
         if (menuEnabled("mnuUndo")) UndoCommand();
@@ -212,6 +225,16 @@ void KeyDown(Key key, bool control) {
     } else if (key == Key::Enter) {
         if (menuEnabled("mnuMove")) AutoMove();
     }
+}
+
+void CancelDrag() {
+    PlayState& s = playState();
+    const engine::TableState& t = table();
+    if (s.DragState == DragKind::Card) cardlib::ReturnDrag(window(), t.MovingCard, s.DragHomeX, s.DragHomeY);
+    else if (s.DragState == DragKind::Block)
+        cardlib::ReturnBlockDrag(window(), t.BlockCards.data(), t.BlockSize, s.DragHomeX, s.DragHomeY);
+    s.DragState = DragKind::None;
+    cardlib::AbortDrag();
 }
 
 void StockAction() {

@@ -10,7 +10,7 @@
 namespace play {
 
 enum class MouseButton { Left, Right, Middle };
-enum class Key { Z, Backspace, Space, Enter, Other };
+enum class Key { Z, Backspace, Space, Enter, Left, Right, Up, Down, Escape, Other };
 
 // Coordinates are rounded to whole pixels, an exact half to the even neighbour.
 void MouseDown(MouseButton button, double x, double y);
@@ -20,8 +20,11 @@ void MouseUp(double x, double y);
 // Acts at the latest left press.
 void DblClick();
 // Ctrl+Z and Backspace undo, Space redoes, Enter plays AutoMove, each only while its menu
-// item is enabled and no drag is under way.
+// item is enabled and no drag is under way. The arrow keys and Escape play by the keyboard
+// (keyboard_play.h), and so do Space and Enter while its focus frame is shown.
 void KeyDown(Key key, bool control);
+// A drag given up: the card or block glides back to where it was picked up, and nothing moves.
+void CancelDrag();
 
 // A press on the face-down card MovingCard: the stock deals, by the game's StockClickMethod.
 void StockAction();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/card_library.h"
+#include "play/keyboard_play.h"
 #include "play/mouse_play.h"
 
 namespace play {
@@ -10,7 +11,11 @@ namespace {
 
 engine::Point placeOf(int card) { return {cardlib::GetCardX(card), cardlib::GetCardY(card)}; }
 
-void press(MouseButton button, engine::Point at) { MouseDown(button, at.x, at.y); }
+// A press of the mouse ends play by the keyboard, as in the window.
+void press(MouseButton button, engine::Point at) {
+    LeaveKeyboardPlay();
+    MouseDown(button, at.x, at.y);
+}
 void release(engine::Point at) { MouseUp(at.x, at.y); }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QThread>
 #include <algorithm>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/pile_table.h"
 #include "engine/ports/screen.h"
 #include "platform/hooks.h"
+#include "play/keyboard_play.h"
 #include "play/mouse_play.h"
 #include "ui/surface_image.h"
 
@@ -20,6 +22,9 @@ namespace ui {
 namespace {
 
 constexpr int kOwedRepaintRetryMilliseconds = 200;
+// The focus frame of keyboard play: its line, and how far it stands off the cards.
+constexpr int kFrameWidth = 3;
+constexpr int kFrameMargin = 4;
 
 bool tableHeldBack() {
     const engine::GameState& g = engine::gameState();
@@ -49,6 +54,7 @@ GameSurface::GameSurface(platform::WindowHandle window, QWidget* parent) : QWidg
         const QRect rect(changed.x, changed.y, changed.width, changed.height);
         unpresented_ += rect;
         update(rect);
+        followFocusFrame();  // the framed cards may have moved
     });
     // While a deal is laid out the table is half built: its repaint would show the deal before
     // (a new deal clears the window first) or cards ahead of their glides.
@@ -114,15 +120,45 @@ void GameSurface::paintEvent(QPaintEvent* event) {
     // Until the platform window has caught up with a resize.
     const QRegion uncovered = event->region() - QRect(0, 0, screen->width(), screen->height());
     for (const QRect& rect : uncovered) painter.fillRect(rect, Qt::black);
+    paintFocusFrame(painter);
+}
+
+// Around the framed card with a dark edge, so that it shows on light and dark backgrounds alike;
+// green while something lifted waits to be dropped there.
+void GameSurface::paintFocusFrame(QPainter& painter) const {
+    if (frame_.isNull()) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF inner = QRectF(frame_).adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(20, 20, 20, 200), kFrameWidth + 2));
+    painter.drawRoundedRect(inner, 6, 6);
+    painter.setPen(QPen(play::keyboardFocus().Lifted ? QColor(80, 230, 90) : QColor(255, 205, 0), kFrameWidth));
+    painter.drawRoundedRect(inner, 6, 6);
+}
+
+void GameSurface::followFocusFrame() {
+    const auto focus = play::FocusFrame();
+    const QRect now = focus ? QRect(focus->x, focus->y, focus->width, focus->height)
+                                  .adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin)
+                            : QRect();
+    if (now == frame_) return;
+    update(frame_);
+    update(now);
+    frame_ = now;
 }
 
 void GameSurface::resizeEvent(QResizeEvent*) {
     placeBars();
     fitWindow();
+    followFocusFrame();
 }
 
 void GameSurface::mousePressEvent(QMouseEvent* event) {
-    if (const auto button = playButton(event->button())) play::MouseDown(*button, event->position().x(), event->position().y());
+    const auto button = playButton(event->button());
+    if (!button) return;
+    play::LeaveKeyboardPlay();
+    followFocusFrame();
+    play::MouseDown(*button, event->position().x(), event->position().y());
 }
 
 void GameSurface::mouseMoveEvent(QMouseEvent* event) { play::MouseMove(event->position().x(), event->position().y()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPainter>
+#include <QRect>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +28,10 @@ public:
     void fitWindow();
     // Presents what changed on the screen since the last paint, at once.
     void presentNow();
+    // Moves the keyboard's focus frame to where the focus is now on the table.
+    void followFocusFrame();
+    // Where the frame is drawn; empty while it is hidden.
+    QRect focusFrame() const { return frame_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,12 +47,14 @@ private:
     void repaintWindow();
     // A repaint that came while the table could not be painted is made up once it can.
     void repaintWhenTableReady();
+    void paintFocusFrame(QPainter& painter) const;
 
     platform::WindowHandle window_;
     QRegion unpresented_;
     QWidget* topBar_ = nullptr;
     QWidget* bottomBar_ = nullptr;
     QTimer owedRepaint_;
+    QRect frame_;
 };
 
 // What backgrounds need to know of the screen.

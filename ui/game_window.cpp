@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -85,6 +86,10 @@ const Menu kMenus[] = {
          {"mnuAuto", "AutoPlay", "", run<GameCommand::AutoPlay>, false, true, true},
          {"mnuKing", "King Only", "", run<GameCommand::KingOnly>, false, true, true},
          {"mnuHint", "&Hint", "Ctrl+H", run<GameCommand::Hint>},
+         {"mnuWinnable", "Is This Deal &Winnable?", "", run<GameCommand::IsWinnable>},
+         {"mnuSolution", "&Show Solution", "", run<GameCommand::ShowSolution>},
+         // Enabled only while a search or its replay runs, so that Esc reaches the table otherwise.
+         {"mnuStopSearch", "Stop Searc&hing", "Esc", run<GameCommand::StopSearch>, true, false},
          {},
          {"mnuSave", "Game Saving", "", run<GameCommand::GameSaving>, true, true, true},
          {"mnuStatistics", "Statistics...", "", run<GameCommand::Statistics>},
@@ -134,6 +139,7 @@ struct Panel {
 };
 const Panel kPanels[] = {
     {"Score", "Score:"}, {"Stock", "Stock:"}, {"ReDeals", "ReDeals:"}, {"GameNum", "Game #"}, {"BaseCard", ""},
+    {"Search", ""},  // what a search for a winning line found, or that it runs
 };
 constexpr const char* kTimePanel = "Time";
 
@@ -144,6 +150,11 @@ std::optional<play::Key> playKey(int key) {
         case Qt::Key_Space: return play::Key::Space;
         case Qt::Key_Return:
         case Qt::Key_Enter: return play::Key::Enter;
+        case Qt::Key_Left: return play::Key::Left;
+        case Qt::Key_Right: return play::Key::Right;
+        case Qt::Key_Up: return play::Key::Up;
+        case Qt::Key_Down: return play::Key::Down;
+        case Qt::Key_Escape: return play::Key::Escape;
         default: return std::nullopt;
     }
 }
@@ -165,7 +176,9 @@ int millisecondsToNextMinute() {
 GameWindow::GameWindow()
     : surface_(new GameSurface(platform::createWindow(kDesignedWidth, kDesignedHeight), this)),
       toolbar_(new QToolBar(surface_)),
-      statusBar_(new QStatusBar(surface_)) {
+      statusBar_(new QStatusBar(surface_)),
+      searching_(new QProgressBar(statusBar_)),
+      searchProcess_([this](bool busy) { searching_->setVisible(busy); }, this) {
     setCentralWidget(surface_);
     buildMenus();
     buildToolbar();
@@ -189,9 +202,11 @@ GameWindow::GameWindow()
     };
     resize(kDesignedWidth, kDesignedHeight);
     fitSurface();
+    ports::installSearchProcess(&searchProcess_);
 }
 
 GameWindow::~GameWindow() {
+    ports::installSearchProcess(nullptr);
     control::controlHooks().ApplyBackground = nullptr;
     const platform::WindowHandle window = handle();
     delete surface_;  // lets go of the platform window first
@@ -254,6 +269,12 @@ void GameWindow::buildStatusBar() {
         panels_[key] = label;
     };
     for (const Panel& panel : kPanels) addPanel(panel.key, 1);
+    // A search shows that it is working with a bar that runs to and fro.
+    searching_->setRange(0, 0);
+    searching_->setMaximumWidth(80);
+    searching_->setTextVisible(false);
+    searching_->hide();
+    statusBar_->addPermanentWidget(searching_);
     addPanel(kTimePanel, 0);
 }
 
@@ -449,6 +470,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     play::KeyDown(*key, event->modifiers().testFlag(Qt::ControlModifier));
+    surface_->followFocusFrame();
 }
 
 }  // namespace ui

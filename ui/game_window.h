@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
@@ -10,6 +11,7 @@
 
 #include "engine/ports/game_window.h"
 #include "ui/game_surface.h"
+#include "ui/search_process.h"
 
 namespace ui {
 
@@ -89,6 +91,8 @@ private:
     GameSurface* surface_;
     QToolBar* toolbar_;
     QStatusBar* statusBar_;
+    QProgressBar* searching_;
+    SearchProcess searchProcess_;
     std::map<std::string, QLabel*> panels_;
     std::map<std::string, Control> controls_;
     // Menus, menu items and buttons by name, with their designed texts.

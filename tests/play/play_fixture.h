@@ -15,6 +15,7 @@
 #include "engine/undo_history.h"
 #include "persist/players.h"
 #include "play/game_end.h"
+#include "play/keyboard_play.h"
 #include "play/play_state.h"
 #include "play/scripted_gestures.h"
 #include "tests/engine/engine_fixture.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         playState() = PlayState{};
+        keyboardFocus() = KeyboardFocus{};
         gameEndHooks() = {};
         persist::playerState() = {};  // no player: default settings, and nothing is recorded
         engine::table().FaceDownStep = 6;  // kept by games that do not set their own

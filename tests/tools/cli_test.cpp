@@ -559,3 +559,50 @@ TEST(HeadlessDriver, RefusesTourCommandsThatItsWindowsWouldNotOffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The line "solve" answers, made with the driver's own drag and click commands, wins from the
+// position it was asked on; the position is left as it was.
+TEST(HeadlessDriver, SolvesFromThePositionAndItsLineWinsWhenMade) {
+    const std::string position = "open \"Penguin\"\nplay 2\nright 1 7\n";
+    const CliRun asked = runCli(position + "show\nsolve 20\nshow\nsolve 0\nquit\n");
+    ASSERT_EQ(asked.answers.size(), 8u);
+    const json& found = asked.answers[4];
+    ASSERT_EQ(found.value("verdict", ""), "winnable") << found.dump();
+    EXPECT_GT(found.value("positions", 0), 1);
+    EXPECT_EQ(asked.answers[5]["piles"], asked.answers[3]["piles"]);
+    EXPECT_EQ(asked.answers[5]["undo"], asked.answers[3]["undo"]);
+    expectError(asked.answers[6], "solve 0");
+
+    std::string replay = position;
+    for (const json& move : found["moves"]) {
+        std::string command;
+        for (const json& word : move) command += (command.empty() ? "" : " ") + (word.is_string() ? word.get<std::string>() : word.dump());
+        replay += command + "\n";
+    }
+    const CliRun made = runCli(replay + "show\nquit\n");
+    ASSERT_EQ(made.answers.size(), found["moves"].size() + 5);
+    for (std::size_t i = 3; i + 2 < made.answers.size(); ++i)
+        EXPECT_EQ(made.answers[i].value("moved", false), true) << "move " << i - 2;
+    EXPECT_EQ(made.answers[made.answers.size() - 2].value("won", false), true);
+}
+
+TEST(HeadlessDriver, PlaysByKeys) {
+    const CliRun run = runCli(
+        "open \"FreeCell\"\nplay 1\n"
+        "key Right\nkey Right\nkey Space\nkey Right\nkey Escape\nkey Escape\nkey Space\nkey Tab\nquit\n");
+    ASSERT_EQ(run.answers.size(), 11u);
+    const auto focus = [&](std::size_t i) { return run.answers[i]["focus"]; };
+    EXPECT_EQ(focus(2), json({{"shown", true}, {"pile", 1}, {"slot", 7}, {"lifted", false}})) << "the first key shows the frame";
+    EXPECT_EQ(focus(3)["pile"], 2);
+    EXPECT_EQ(focus(4)["lifted"], true);
+    EXPECT_EQ(focus(5)["pile"], 3);
+    EXPECT_EQ(focus(6)["lifted"], false);
+    EXPECT_EQ(run.answers[6]["moved"], false) << "Escape puts the card back";
+    EXPECT_EQ(focus(7)["shown"], false);
+    EXPECT_EQ(run.answers[8]["moved"], false) << "with the frame hidden Space redoes, and there is nothing to redo";
+    expectError(run.answers[9], "key Tab");
+}
+
+}  // namespace

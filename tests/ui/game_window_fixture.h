@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/deal.h"
 #include "control/game_control.h"
@@ -21,14 +22,13 @@
 #include "play/play_state.h"
 #include "play/scripted_gestures.h"
 #include "tests/persist/persist_fixture.h"
-#include "tests/support/solver.h"
 #include "ui/game_window.h"
 #include "ui/qt_screen.h"
 
 namespace ui_test {
 
 namespace fs = std::filesystem;
-using solver::Piles;
+using Piles = std::vector<std::vector<int>>;  // each pile's cards, bottom first
 
 class RecordingSelectionWindow final : public ports::SelectionWindow {
 public:
@@ -104,7 +104,14 @@ protected:
     static QPoint cardPoint(int p, int slot) { return at(*play::CardPoint(p, slot)); }
     static int card(int p, int slot) { return engine::pile(p).Cards[static_cast<std::size_t>(slot)]; }
     static int topSlot(int p) { return engine::pile(p).CardCount; }
-    static Piles piles() { return solver::PilesNow(); }
+    static Piles piles() {
+        Piles all;
+        for (int p = 1; engine::IsPile(p); ++p) {
+            const engine::Pile& each = engine::pile(p);
+            all.emplace_back(each.Cards.begin() + 1, each.Cards.begin() + 1 + each.CardCount);
+        }
+        return all;
+    }
 
     // Presses the card in the slot, carries it (with the cards on it) and lets go.
     static void drag(int p, int slot, QPoint release) {

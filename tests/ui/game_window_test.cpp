@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <vector>
 
 #include "control/ports/statistics_window.h"
 #include "engine/card_library.h"
 #include "persist/statistics.h"
+#include "tests/support/recording_help.h"
 #include "tests/ui/game_window_fixture.h"
 #include "ui/game_number_box.h"
 #include "ui/statistics_dialog.h"
@@ -97,6 +99,39 @@ TEST_F(GameWindowTest, OpensTheGameDealtWithItsCaptionStatusBarAndMenus) {
     EXPECT_TRUE(window->isControlEnabled("mnuWizard"));
     EXPECT_FALSE(enabled("mnuWizard"));
     EXPECT_FALSE(enabled("mnuSaveGame"));
+}
+
+TEST_F(GameWindowTest, TheHelpMenuAndButtonOpenTheGamesRulesTheContentsTheTipsAndAbout) {
+    test_support::RecordingHelpFile help;
+    test_support::RecordingTipsAndAbout windows;
+    const struct {
+        const char* control;
+        const char* shortcut;
+    } controls[] = {{"mnuHowToPlay", "F1"}, {"cmdHelp", ""}, {"mnuContents", ""}, {"mnuTips", "F2"}, {"mnuAbout", "Ctrl+A"}};
+    for (const auto& c : controls) {
+        EXPECT_TRUE(enabled(c.control)) << c.control;
+        EXPECT_EQ(window->control(c.control)->shortcut(), QKeySequence(c.shortcut)) << c.control;
+        window->control(c.control)->trigger();
+    }
+    EXPECT_EQ(help.opened, (std::vector<std::string>{"1101", "1101", "contents"}));
+    EXPECT_EQ(windows.shown, (std::vector<std::string>{"tips", "about"}));
+}
+
+TEST_F(GameWindowTest, ADisabledToolbarButtonIsDrawnInGrey) {
+    // How far from grey the most colourful pixel of the button is.
+    const auto colourfulness = [](const char* control) {
+        const QImage picture = window->findChild<QToolBar*>()->widgetForAction(window->control(control))->grab().toImage();
+        int most = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                most = std::max(most, std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}));
+            }
+        return most;
+    };
+    EXPECT_GT(colourfulness("cmdSnapShot"), 64);  // a blue picture
+    window->setControlEnabled("cmdSnapShot", false);
+    EXPECT_LT(colourfulness("cmdSnapShot"), 8);
 }
 
 TEST_F(GameWindowTest, DraggingATopCardToAFreeCellMovesItCtrlZTakesItBackAndARightClickSendsIt) {

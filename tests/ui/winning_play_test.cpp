@@ -1,19 +1,19 @@
 // Deals played from start to win in the real game window with nothing but simulated mouse
-// presses, drags and releases, the way a person plays. A search finds the winning line first,
-// through the same rules; the deal is then restarted and the line played with the mouse.
+// presses, drags and releases, the way a person plays. The solver finds the winning line first,
+// through the same rules, and leaves the deal as it was; the line is then played with the mouse.
 
 #include <QAction>
 
 #include <cctype>
+#include <chrono>
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/catalogue.h"
-#include "control/ports/won_game_window.h"
-#include "persist/players.h"
+#include "engine/undo_history.h"
+#include "solver/solver.h"
 #include "tests/ui/game_window_fixture.h"
 
 // The toolkit's font configuration keeps a few blocks for the life of the process.
@@ -32,35 +32,17 @@ struct Deal {
 
 void PrintTo(const Deal& deal, std::ostream* out) { *out << deal.game << " #" << deal.number; }
 
-// The animation speeds of the player's settings (0 slowest, 4 a single step).
-constexpr std::int32_t kSingleStep = 4;
-constexpr std::int32_t kDefaultSpeed = 2;
-constexpr std::int64_t kPositionLimit = 20'000;
-
 class WinningPlayTest : public GameWindowFixture, public testing::WithParamInterface<Deal> {
 protected:
-    static void setAnimationSpeed(std::int32_t speed) {
-        persist::CurrentPlayer().AnimationSpeed = persist::CurrentPlayer().AutoPlaySpeed = speed;
-        persist::ApplyAnimationSpeed(0);
-    }
-
-    // The search moves thousands of cards: a single step each, none of them presented.
-    static std::optional<std::vector<solver::Step>> findWinningLine() {
-        setAnimationSpeed(kSingleStep);
-        const platform::Hooks presenting = platform::installHooks({});
-        platform::Hooks quiet = presenting;
-        quiet.sleep = [](int) {};
-        platform::installHooks(quiet);
-        auto line = solver::Solve(kPositionLimit);
-        platform::installHooks(presenting);
-        setAnimationSpeed(kDefaultSpeed);
-        return line;
-    }
-
     // The move as a player makes it: a press on the stock, or a drag onto the destination.
     static void play(const solver::Move& move) {
-        if (move.to == 0) QTest::mouseClick(surface(), Qt::LeftButton, {}, cardPoint(move.from, move.slot));
-        else drag(move.from, move.slot, move.to);
+        if (move.to == 0) {
+            const int top = engine::pile(move.from).CardCount;
+            QTest::mouseClick(surface(), Qt::LeftButton, {},
+                              top > 0 ? cardPoint(move.from, top) : at(play::PlacePoint(move.from)));
+        } else {
+            drag(move.from, move.slot, move.to);
+        }
     }
 };
 
@@ -72,28 +54,27 @@ TEST_P(WinningPlayTest, IsWonWithTheMouseAlone) {
         ASSERT_EQ(engine::gameState().KingOnly, 0);
     }
     const Piles dealt = piles();
-    const auto line = findWinningLine();
-    ASSERT_TRUE(line.has_value()) << "no winning line found";
-
-    // As the won-game window's choice to play the same deal again.
-    control::ActOnWonGameChoice(ports::WonGameResult::Restart);
+    const solver::Result found = solver::Solve({.time = std::chrono::seconds(30), .positions = 5'000'000, .stop = {}});
+    ASSERT_EQ(found.verdict, solver::Verdict::Winnable);
     ASSERT_EQ(piles(), dealt);
-    ASSERT_FALSE(engine::gameState().GameOver);
+
     int answered = 0;
     play::gameEndHooks().AnswerWin = [&answered] { ++answered; };
-    for (std::size_t i = 0; i < line->size(); ++i) {
-        const solver::Step& step = (*line)[i];
-        play(step.move);
-        ASSERT_EQ(piles(), step.after) << "after move " << i + 1 << " of " << line->size() << ": pile "
-                                       << step.move.from << " slot " << step.move.slot << " to " << step.move.to;
+    for (std::size_t i = 0; i < found.line.size(); ++i) {
+        const std::size_t before = engine::undoHistory().UndoList.size();
+        const solver::Move& move = found.line[i];
+        play(move);
+        ASSERT_GT(engine::undoHistory().UndoList.size(), before) << "move " << i + 1 << " of " << found.line.size()
+                                                                 << ": pile " << move.from << " slot " << move.slot
+                                                                 << " to " << move.to << " was refused";
         ASSERT_EQ(QWidget::mouseGrabber(), nullptr);
     }
     EXPECT_TRUE(engine::gameState().GameOver);
     EXPECT_EQ(answered, 1);
 }
 
-// Deals the search wins within a few thousand positions. With King-only columns and two decks
-// Double FreeCell takes it too long.
+// Deals the search wins within a second or so. With King-only columns and two decks Double
+// FreeCell takes it too long.
 INSTANTIATE_TEST_SUITE_P(BuiltInGames, WinningPlayTest,
                          testing::Values(Deal{"FreeCell", 1, 3},
                                          Deal{"Sea Towers", 2, 5},
@@ -101,15 +82,15 @@ INSTANTIATE_TEST_SUITE_P(BuiltInGames, WinningPlayTest,
                                          Deal{"Penguin", 4, 5},
                                          Deal{"Eight Off", 5, 1},
                                          Deal{"Towers", 6, 4},
-                                         Deal{"Double FreeCell", 7, 5, true},
+                                         Deal{"Double FreeCell", 7, 8, true},
                                          Deal{"Baker's Game", 8, 3},
                                          Deal{"Two Cells", 9, 3},
                                          Deal{"Spidercells", 10, 3},
-                                         Deal{"Repair", 11, 7},
+                                         Deal{"Repair", 11, 35},
                                          Deal{"Four Colours", 12, 2},
                                          Deal{"Antares", 13, 2},
                                          Deal{"Bastion", 14, 1},
-                                         Deal{"ForeCell", 15, 6},
+                                         Deal{"ForeCell", 15, 8},
                                          Deal{"Milligan Cell", 16, 3}),
                          [](const testing::TestParamInfo<Deal>& each) {
                              std::string name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -26,7 +27,10 @@
 #include "persist/players.h"
 #include "persist/saved_games.h"
 #include "play/game_end.h"
+#include "play/keyboard_play.h"
+#include "play/mouse_play.h"
 #include "play/scripted_gestures.h"
+#include "solver/solver.h"
 #include "tours/tour_editor.h"
 #include "tours/tour_explorer.h"
 #include "tours/tour_play.h"
@@ -167,6 +171,34 @@ void selectTour(tours::TourExplorer& explorer, const Token& name) {
     explorer.select(static_cast<int>(found - listed.begin()));
 }
 
+// A move of the solver's line as the command that makes it: "drag P S Q", or "click P" for a
+// press on the stock.
+nlohmann::ordered_json commandOf(const solver::Move& move) {
+    if (move.to == 0) return {"click", move.from};
+    return {"drag", move.from, move.slot, move.to};
+}
+
+// The keys of the game window by name; Ctrl+Z is "CtrlZ".
+struct NamedKey {
+    std::string_view name;
+    play::Key key;
+    bool control = false;
+};
+constexpr NamedKey kKeys[] = {
+    {"Left", play::Key::Left},   {"Right", play::Key::Right},   {"Up", play::Key::Up},
+    {"Down", play::Key::Down},   {"Space", play::Key::Space},   {"Enter", play::Key::Enter},
+    {"Escape", play::Key::Escape}, {"Backspace", play::Key::Backspace}, {"CtrlZ", play::Key::Z, true},
+};
+
+const char* verdictName(solver::Verdict verdict) {
+    switch (verdict) {
+        case solver::Verdict::Winnable: return "winnable";
+        case solver::Verdict::Unwinnable: return "unwinnable";
+        case solver::Verdict::Unknown: break;
+    }
+    return "unknown";
+}
+
 // Plays a gesture; "moved" tells whether it changed the piles.
 template <typename Gesture>
 nlohmann::ordered_json played(Gesture gesture) {
@@ -204,6 +236,8 @@ const Driver::Command Driver::kCommands[] = {
     {"openfile", 1, 1, &Driver::openfile},
     {"saving", 1, 1, &Driver::saving},
     {"stats", 0, 0, &Driver::stats},
+    {"solve", 0, 1, &Driver::solve},
+    {"key", 1, 1, &Driver::key},
     {"tour", 1, kAnyNumber, &Driver::tour},
 };
 
@@ -546,6 +580,35 @@ Driver::Reply Driver::stats(Arguments) {
     for (const ui_logic::HistoryRow& row : content.History.rows())
         history.push_back(Reply::array({row.GameNumber, row.ScoreText, row.Played}));
     return {{"caption", content.Caption}, {"summary", content.Summary}, {"history", std::move(history)}};
+}
+
+// Searches from the position on the table for SECONDS (10 by default); the table stays as it is.
+Driver::Reply Driver::solve(Arguments arguments) {
+    requireOpenGame();
+    solver::Budget budget;
+    if (!arguments.empty()) {
+        const auto seconds = wholeNumber(arguments[0]);
+        if (!seconds || *seconds < 1) throw CommandError("SECONDS is a whole number from 1 on");
+        budget.time = std::chrono::seconds(*seconds);
+    }
+    const solver::Result result = solver::Solve(budget);
+    auto moves = Reply::array();
+    for (const solver::Move& move : result.line) moves.push_back(commandOf(move));
+    return {{"verdict", verdictName(result.verdict)}, {"moves", std::move(moves)}, {"positions", result.positions}};
+}
+
+// A key pressed on the game window; the answer tells where the focus frame is.
+Driver::Reply Driver::key(Arguments arguments) {
+    requireOpenGame();
+    const Token& name = arguments[0];
+    const auto named = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                    [&](const NamedKey& each) { return !name.quoted && each.name == name.text; });
+    if (named == std::end(kKeys))
+        throw CommandError("KEY is Left, Right, Up, Down, Space, Enter, Escape, Backspace or CtrlZ");
+    Reply reply = played([named] { play::KeyDown(named->key, named->control); });
+    const play::KeyboardFocus& focus = play::keyboardFocus();
+    reply["focus"] = {{"shown", focus.Shown}, {"pile", focus.Pile}, {"slot", focus.Slot}, {"lifted", focus.Lifted}};
+    return reply;
 }
 
 Driver::Reply Driver::tour(Arguments arguments) { return run(kTourCommands, "tour ", arguments); }

@@ -141,6 +141,8 @@ private:
     Reply openfile(Arguments arguments);
     Reply saving(Arguments arguments);
     Reply stats(Arguments arguments);
+    Reply solve(Arguments arguments);
+    Reply key(Arguments arguments);
     Reply tour(Arguments arguments);
     Reply tourBegin(Arguments arguments);
     Reply tourNext(Arguments arguments);

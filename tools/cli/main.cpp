@@ -42,6 +42,14 @@ constexpr const char* kUsage =
     "Play: drag P S Q (the card in slot S of pile P, with the cards on it, onto pile Q), right P S,\n"
     "  dbl P S (slot 0: the pile's empty area), click P, hint, automove, autoplay on|off, undo,\n"
     "  redo, snapshot, undosnap, kingonly on|off.\n"
+    "Solving: solve [SECONDS] searches from the position on the table for at most SECONDS (default\n"
+    "  10) and answers \"verdict\": winnable (with \"moves\", the line as drag and click commands that\n"
+    "  win when made in turn), unwinnable (no line wins from here) or unknown (time ran out), and\n"
+    "  \"positions\", how many it looked at. The table is left as it was.\n"
+    "Keys: key NAME presses a key on the game window: Left, Right, Up, Down (move the focus frame),\n"
+    "  Space or Enter (lift the framed card or block, or drop it on the framed pile, while the frame\n"
+    "  is shown; else redo and AutoMove), Escape (put a lifted card back, else hide the frame),\n"
+    "  Backspace, CtrlZ (undo). The answer's \"focus\" tells where the frame is.\n"
     "A won game stays on the table: play, new, restart and close then answer the won-game window.\n";
 
 [[noreturn]] void usageError(const std::string& problem) {
