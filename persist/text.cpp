@@ -44,11 +44,16 @@ std::string Printable(std::string_view text, std::size_t maxCharacters) {
         if (characters == maxCharacters) return shown + "...";
         const auto byte = static_cast<unsigned char>(text.front());
         const std::size_t length = utf8Length(text);
-        if (length == 0 || byte < 0x20 || byte == 0x7F) {
-            shown += "\\x";
-            shown += hex[byte >> 4];
-            shown += hex[byte & 0x0F];
-            text.remove_prefix(1);
+        // C0 controls and DEL; C1 controls (U+0080 to U+009F) are C2 80 to C2 9F.
+        const bool control = byte < 0x20 || byte == 0x7F || (byte == 0xC2 && length == 2 && static_cast<unsigned char>(text[1]) < 0xA0);
+        if (length == 0 || control) {
+            for (std::size_t i = 0; i < std::max<std::size_t>(length, 1); ++i) {
+                const auto each = static_cast<unsigned char>(text[i]);
+                shown += "\\x";
+                shown += hex[each >> 4];
+                shown += hex[each & 0x0F];
+            }
+            text.remove_prefix(std::max<std::size_t>(length, 1));
         } else {
             shown += text.substr(0, length);
             text.remove_prefix(length);

@@ -144,10 +144,63 @@ TEST(HeadlessDriver, OpensByNumberRestartsAndRefusesCommandsWithoutAGame) {
     EXPECT_THAT(milligan["piles"][16]["up"].get<std::vector<int>>(), Each(0));
 }
 
-TEST(HeadlessDriver, AnswersStayJsonWhateverTheInput) {
-    const CliRun run = runCli("open \"\xff\x01\\\"\"\nquit\n");
-    ASSERT_EQ(run.answers.size(), 2u);
-    expectError(run.answers[0], "open with odd bytes");
+// Errors quote the input back short and printable, whatever its bytes: at most 80 characters, then
+// "...", with what cannot be shown as \xNN and the rest as it came.
+TEST(HeadlessDriver, ErrorsEchoInputShortAndPrintable) {
+    using namespace std::string_literals;
+    const std::string eighty(80, 'z');
+    std::string eightyUmlauts;
+    for (int i = 0; i < 80; ++i) eightyUmlauts += "\u00eb";
+    const std::string unsaved = "/no-such-folder/" + std::string(100, 'f');
+    struct Case {
+        const char* what;
+        std::string command;
+        std::string error;
+        bool inGame = false;  // run in FreeCell game 1, else with no game open
+    };
+    const Case cases[] = {
+        {"a long word", std::string(10'000, 'z'), "unknown command \"" + eighty + "...\""},
+        {"eighty characters", eighty, "unknown command \"" + eighty + "\""},
+        {"a NUL", "bo\0gus"s, R"(unknown command "bo\x00gus")"},
+        {"valid UTF-8", "Zo\u00eb", "unknown command \"Zo\u00eb\""},
+        {"bytes that are not UTF-8: lone, overlong, surrogate, past U+10FFFF, cut short",
+         "\xff\xc3(\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80\xe2\x82",
+         R"(unknown command "\xFF\xC3(\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\xE2\x82")"},
+        {"C0, DEL and C1 controls", "open \"\x01\t\x7f\xc2\x85x\"", R"(no game is named "\x01\x09\x7F\xC2\x85x")"},
+        {"a game name in three scripts", "open \"Zo\u00eb \u6e38\u620f \U0001f0a1\"",
+         "no game is named \"Zo\u00eb \u6e38\u620f \U0001f0a1\""},
+        {"characters, not bytes", "open \"" + eightyUmlauts + "\u00eb\u00eb\"",
+         "no game is named \"" + eightyUmlauts + "...\""},
+        {"a quote and a backslash", R"(open "a\"b\\c")", R"(no game is named "a\"b\\c")"},
+        {"a long catalogue number", "open " + std::string(100, '0') + "17",
+         "no game has the catalogue number " + std::string(80, '0') + "..."},
+        {"a tour command", "tour " + std::string(100, 'z'), "unknown command \"tour " + eighty + "...\""},
+        {"a tour name", "tour delete \"" + std::string(100, 'z') + "\"", "no tour is named \"" + eighty + "...\""},
+        {"a refused tour name", "tour create \"/" + std::string(100, 'z') + "\" 1",
+         "\"/" + std::string(79, 'z') + "...\" names a tour already, or cannot name its files"},
+        {"a pile", "drag 1x 1 2", "no pile 1x", true},
+        {"a long slot", "drag 1 " + std::string(100, '9') + " 2", "pile 1 has no slot " + std::string(80, '9') + "...",
+         true},
+        {"a file name", "save \"" + unsaved + "\"",
+         "the game could not be saved to \"" + unsaved.substr(0, 80) + "...\"", true},
+    };
+    for (const bool inGame : {false, true}) {
+        std::vector<const Case*> ran;
+        std::string script = inGame ? "open 1\n" : "";
+        for (const Case& c : cases) {
+            if (c.inGame != inGame) continue;
+            script += c.command + "\n";
+            ran.push_back(&c);
+        }
+        const CliRun run = runCli(script);
+        const std::size_t first = inGame ? 1 : 0;
+        ASSERT_EQ(run.answers.size(), first + ran.size());
+        for (std::size_t i = 0; i < ran.size(); ++i) {
+            const json& answer = run.answers[first + i];
+            EXPECT_EQ(answer.value("ok", true), false) << ran[i]->what;
+            EXPECT_EQ(answer.value("error", ""), ran[i]->error) << ran[i]->what;
+        }
+    }
 }
 
 TEST(HeadlessDriver, RefusesABadWindowSize) {

@@ -5,9 +5,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <limits>
 #include <optional>
-#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "persist/data_folder.h"
 #include "persist/players.h"
 #include "persist/saved_games.h"
+#include "persist/text.h"
 #include "play/game_end.h"
 #include "play/keyboard_play.h"
 #include "play/mouse_play.h"
@@ -44,9 +46,16 @@
 namespace cli {
 namespace {
 
-// A command that cannot be carried out; its text becomes the answer's "error".
-struct CommandError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// A command that cannot be carried out; its text becomes the answer's "error", whole: what()
+// would end it at the first NUL byte.
+class CommandError : public std::exception {
+public:
+    explicit CommandError(std::string text) : text_(std::move(text)) {}
+    const std::string& text() const { return text_; }
+    const char* what() const noexcept override { return text_.c_str(); }
+
+private:
+    std::string text_;
 };
 
 // Splits a line into words; a word in double quotes may hold blanks, \" and \\.
@@ -87,12 +96,12 @@ int catalogueNumber(const Token& game) {
     if (game.quoted) {
         for (int index = 1; index <= catalogue.GameCount(); ++index)
             if (catalogue.GameNames[index] == game.text) return index;
-        throw CommandError("no game is named \"" + game.text + "\"");
+        throw CommandError("no game is named \"" + echoed(game.text) + "\"");
     }
     const auto number = wholeNumber(game);
     if (!number) throw CommandError("GAME is a catalogue number or a game name in double quotes");
     if (*number < 1 || *number > catalogue.GameCount())
-        throw CommandError("no game has the catalogue number " + game.text);
+        throw CommandError("no game has the catalogue number " + echoed(game.text));
     return *number;
 }
 
@@ -121,7 +130,7 @@ nlohmann::ordered_json describePile(int p) {
 
 int pileNumber(const Token& token) {
     const auto p = wholeNumber(token);
-    if (!p || !engine::IsPile(*p)) throw CommandError("no pile " + token.text);
+    if (!p || !engine::IsPile(*p)) throw CommandError("no pile " + echoed(token.text));
     return *p;
 }
 
@@ -129,7 +138,7 @@ int pileNumber(const Token& token) {
 int slotNumber(int p, const Token& token, bool allowEmpty) {
     const auto slot = wholeNumber(token);
     const bool exists = slot && *slot >= (allowEmpty ? 0 : 1) && *slot <= engine::pile(p).CardCount;
-    if (!exists) throw CommandError("pile " + std::to_string(p) + " has no slot " + token.text);
+    if (!exists) throw CommandError("pile " + std::to_string(p) + " has no slot " + echoed(token.text));
     return *slot;
 }
 
@@ -167,7 +176,7 @@ std::string argumentCount(std::size_t least, std::size_t most) {
 void selectTour(tours::TourExplorer& explorer, const Token& name) {
     const auto& listed = explorer.tours();
     const auto found = std::find(listed.begin(), listed.end(), name.text);
-    if (found == listed.end()) throw CommandError("no tour is named \"" + name.text + "\"");
+    if (found == listed.end()) throw CommandError("no tour is named \"" + echoed(name.text) + "\"");
     explorer.select(static_cast<int>(found - listed.begin()));
 }
 
@@ -208,6 +217,15 @@ nlohmann::ordered_json played(Gesture gesture) {
 }
 
 }  // namespace
+
+std::string echoed(std::string_view text) {
+    std::string quoted;
+    for (const char c : text) {
+        if (c == '\\' || c == '"') quoted += '\\';
+        quoted += c;
+    }
+    return persist::Printable(quoted, kEchoedCharacters);
+}
 
 const Driver::Command Driver::kCommands[] = {
     {"open", 1, 1, &Driver::open},
@@ -341,7 +359,7 @@ std::string Driver::answer(std::string_view line) {
         reply.update(run(kCommands, "", tokens));
         if (!messages_.shown.empty()) reply["messages"] = messages_.shown;
     } catch (const CommandError& error) {
-        reply = {{"ok", false}, {"error", error.what()}};
+        reply = {{"ok", false}, {"error", error.text()}};
     }
     // Text from the command line may be any bytes; the answer stays valid JSON.
     return reply.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -351,7 +369,7 @@ Driver::Reply Driver::run(std::span<const Command> table, const std::string& pre
     const Token& word = words.front();
     const auto command = std::find_if(table.begin(), table.end(),
                                       [&](const Command& c) { return !word.quoted && c.name == word.text; });
-    if (command == table.end()) throw CommandError("unknown command \"" + prefix + word.text + "\"");
+    if (command == table.end()) throw CommandError("unknown command \"" + prefix + echoed(word.text) + "\"");
     const Arguments arguments = words.subspan(1);
     if (arguments.size() < command->minArguments || arguments.size() > command->maxArguments)
         throw CommandError(prefix + std::string(command->name) + " takes " +
@@ -547,7 +565,7 @@ Driver::Reply Driver::save(Arguments arguments) {
     files_.path = arguments[0].text;
     control::RunGameCommand(control::GameCommand::SaveAs);
     if (persist::ReadSavedGameFile(arguments[0].text) != control::PresentSavedGame())
-        throw CommandError("the game could not be saved to \"" + arguments[0].text + "\"");
+        throw CommandError("the game could not be saved to \"" + echoed(arguments[0].text) + "\"");
     return Reply::object();
 }
 
@@ -687,7 +705,7 @@ Driver::Reply Driver::tourCreate(Arguments arguments) {
     input_.text.clear();
     tourWindows_.games.clear();
     if (explorer.tours().size() == before)
-        throw CommandError("\"" + arguments[0].text + "\" names a tour already, or cannot name its files");
+        throw CommandError("\"" + echoed(arguments[0].text) + "\" names a tour already, or cannot name its files");
     if (explorer.games() != games) throw CommandError("the tour was created without the games no tour takes");
     return {{"tour", arguments[0].text}, {"games", explorer.games()}};
 }

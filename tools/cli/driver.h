@@ -36,6 +36,13 @@ struct Options {
     std::filesystem::path dataFolder;  // where players' files live; empty: the default
 };
 
+// User text as an answer or a message quotes it back: at most kEchoedCharacters characters of
+// it, then "..."; control characters and bytes that are not UTF-8 as \xNN escapes, backslashes and
+// double quotes escaped as in a quoted word. Every echo of input goes through it, so that no input
+// makes an answer long, and what cannot be printed stays readable.
+inline constexpr std::size_t kEchoedCharacters = 80;
+std::string echoed(std::string_view text);
+
 // A command's word, bare or in double quotes.
 struct Token {
     std::string text;

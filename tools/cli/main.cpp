@@ -76,7 +76,8 @@ std::optional<std::pair<int, int>> parseSize(std::string_view text) {
 
 std::filesystem::path existingFolder(const char* option, const char* text) {
     std::error_code error;
-    if (!std::filesystem::is_directory(text, error)) usageError(std::string(option) + ": no folder " + text);
+    if (!std::filesystem::is_directory(text, error))
+        usageError(std::string(option) + ": no folder " + cli::echoed(text));
     return std::filesystem::absolute(text, error);
 }
 
@@ -89,14 +90,18 @@ cli::Options parseOptions(int argc, char* argv[]) {
                                          {nullptr, 0, nullptr, 0}};
     cli::Options options;
     std::error_code ignored;
-    for (int choice; (choice = getopt_long(argc, argv, "", longOptions, nullptr)) != -1;) {
+    // getopt's own messages would print a bad argument whole; ours echo it as the driver echoes any
+    // input. With "+", options end at the first other argument, so argv[at] is the one being read.
+    opterr = 0;
+    for (int choice, at = optind; (choice = getopt_long(argc, argv, "+:", longOptions, nullptr)) != -1;
+         at = optind) {
         switch (choice) {
             case 's':
                 if (const auto size = parseSize(optarg)) {
                     options.width = size->first;
                     options.height = size->second;
                 } else {
-                    usageError(std::string("--size: not a size: ") + optarg);
+                    usageError("--size: not a size: " + cli::echoed(optarg));
                 }
                 break;
             case 'S':
@@ -114,10 +119,11 @@ cli::Options parseOptions(int argc, char* argv[]) {
                 break;
             case 'p': setenv("PELLMARA_PROGRAM_DIR", existingFolder("--program-dir", optarg).c_str(), 1); break;
             case 'h': std::fputs(kUsage, stdout); std::exit(0);
-            default: usageError("unknown option");
+            case ':': usageError(cli::echoed(argv[at]) + " needs a value");
+            default: usageError("unknown option " + cli::echoed(argv[at]));
         }
     }
-    if (optind < argc) usageError(std::string("unexpected argument: ") + argv[optind]);
+    if (optind < argc) usageError("unexpected argument: " + cli::echoed(argv[optind]));
     return options;
 }
 
