@@ -173,16 +173,20 @@ void answered(std::optional<std::string> output) {
     ports::searchProcess().pace(searchSettings().replayMilliseconds, replayStep);
 }
 
-// One move of the line; false once the replay has ended.
+bool replayEnded() {
+    SearchState& s = state();
+    if (s.played < s.line.size() && !engine::gameState().GameOver) return false;
+    finish();
+    s.position = positionNow();
+    showStatus("Solution shown");
+    return true;
+}
+
+// One move of the line; false once the replay has ended. The move that ends it ends it at once,
+// so that the win and "Solution shown" come together.
 bool replayStep() {
     SearchState& s = state();
-    if (s.phase != Phase::Replaying) return false;
-    if (s.played == s.line.size() || engine::gameState().GameOver) {
-        finish();
-        s.position = positionNow();
-        showStatus("Solution shown");
-        return false;
-    }
+    if (s.phase != Phase::Replaying || replayEnded()) return false;
     s.stepping = true;
     const bool moved = !engine::gameState().Busy && solver::Apply(s.line[s.played]);
     s.stepping = false;
@@ -192,9 +196,9 @@ bool replayStep() {
     }
     ++s.played;
     s.position = positionNow();
-    if (s.phase == Phase::Replaying)
-        showStatus("Move " + std::to_string(s.played) + " of " + std::to_string(s.line.size()));
-    return s.phase == Phase::Replaying;
+    if (s.phase != Phase::Replaying || replayEnded()) return false;
+    showStatus("Move " + std::to_string(s.played) + " of " + std::to_string(s.line.size()));
+    return true;
 }
 
 }  // namespace
