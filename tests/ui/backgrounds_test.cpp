@@ -54,7 +54,9 @@ TEST(FadingColour, NeverGivesAValueThatNamesAPicture) {
                  {0xFFFFFF, -0xFFFFFF}};
     for (const auto& c : cases) {
         EXPECT_EQ(FadingColour(c.colour), c.value) << c.colour;
-        if (c.colour > 0) EXPECT_EQ(DecodeBackground(c.value).Kind, BackgroundKind::Fade) << c.colour;
+        if (c.colour > 0) {
+            EXPECT_EQ(DecodeBackground(c.value).Kind, BackgroundKind::Fade) << c.colour;
+        }
     }
 }
 

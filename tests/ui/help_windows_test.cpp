@@ -279,8 +279,8 @@ TEST_F(HelpWindowsTest, TheSplashIsABorderlessWindowOnTopWithTheVersionAndLegalN
 TEST_F(HelpWindowsTest, TheSplashShownAtStartUpClosesBeforeANameIsAskedFor) {
     const auto splashes = [] {
         int shown = 0;
-        for (const QWidget* window : QApplication::topLevelWidgets())
-            shown += qobject_cast<const ui::SplashWindow*>(window) && window->isVisible();
+        for (const QWidget* top : QApplication::topLevelWidgets())
+            shown += qobject_cast<const ui::SplashWindow*>(top) && top->isVisible();
         return shown;
     };
     ui::HelpWindows helpWindows;
@@ -292,8 +292,8 @@ TEST_F(HelpWindowsTest, TheSplashShownAtStartUpClosesBeforeANameIsAskedFor) {
 
 TEST_F(HelpWindowsTest, StartUpShowsTheHelpCentreAndTheTipsAsThePlayerAsks) {
     ui::HelpWindows helpWindows;
-    ui::SelectionWindow selection;
-    ports::installSelectionWindow(&selection);
+    ui::SelectionWindow selectionWindow;
+    ports::installSelectionWindow(&selectionWindow);
     store("ShowTips", "1");
     // Closes each modal window start-up shows, noting its kind.
     QStringList shown;
@@ -357,13 +357,14 @@ TEST_F(HelpWindowsTest, DialogsHaveNoMinimiseOrMaximiseButtonAndShowTheirWholeTi
     EXPECT_EQ(ui::QtInputBox().ask("Enter a name for the new tour", "Create New Tour"), std::nullopt);
 
     control::SelectGameBox box(1);
-    const ui::SelectGameDialog selectGame(box);
+    const ui::SelectGameDialog selectGameDialog(box);
     const ui::HelpCentreDialog helpCentre;
     const ui::TipsDialog tips;
     const ui::AboutDialog about;
     const ui::HelpViewer viewer;
-    for (const QWidget* window : std::initializer_list<const QWidget*>{&selectGame, &helpCentre, &tips, &about, &viewer})
-        EXPECT_TRUE(withoutMinimiseOrMaximise(*window)) << window->metaObject()->className();
+    for (const QWidget* dialog :
+         std::initializer_list<const QWidget*>{&selectGameDialog, &helpCentre, &tips, &about, &viewer})
+        EXPECT_TRUE(withoutMinimiseOrMaximise(*dialog)) << dialog->metaObject()->className();
 }
 
 }  // namespace

@@ -53,18 +53,22 @@ TEST_F(TrayTest, AMinimisedWindowGoesToTheTrayOnlyWhenThePlayerWantsItAndTheDesk
         tray.asked.clear();
         tray.present = c.present;
         player().Tray = c.trayOn;
-        for (TrayWindow window : {TrayWindow::Selection, TrayWindow::Game}) {
-            EXPECT_EQ(WindowMinimised(window), c.goes);
-            if (c.goes) EXPECT_EQ(tray.asked.back(), std::pair(Asked::Hide, window));
+        for (TrayWindow which : {TrayWindow::Selection, TrayWindow::Game}) {
+            EXPECT_EQ(WindowMinimised(which), c.goes);
+            if (c.goes) {
+                EXPECT_EQ(tray.asked.back(), std::pair(Asked::Hide, which));
+            }
         }
-        if (!c.goes) EXPECT_THAT(tray.asked, IsEmpty());
+        if (!c.goes) {
+            EXPECT_THAT(tray.asked, IsEmpty());
+        }
     }
 }
 
 TEST_F(TrayTest, TheMenusOfBothWindows) {
-    const auto captions = [](TrayWindow window) {
+    const auto captions = [](TrayWindow which) {
         std::vector<std::string> items;
-        for (const TrayMenuItem& item : TrayMenu(window))
+        for (const TrayMenuItem& item : TrayMenu(which))
             items.push_back(item.name ? std::string(item.name) + " " + item.caption : "-");
         return items;
     };
