@@ -1,4 +1,4 @@
-#include "tools/card_sets/card_set_encoder.h"
+#include "card_art/card_set_encoder.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "tools/card_sets/svg_deck.h"
+#include "card_art/svg_deck.h"
 
 #include <QPainter>
 #include <QStringList>

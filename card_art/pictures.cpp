@@ -1,4 +1,4 @@
-#include "tools/card_sets/pictures.h"
+#include "card_art/pictures.h"
 
 #include <QFont>
 #include <QPainter>
