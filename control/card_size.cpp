@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/deal.h"
 #include "control/game_control.h"
 #include "engine/game_state.h"
+#include "engine/games.h"
 #include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
 #include "engine/ports/message_box.h"
@@ -17,6 +19,7 @@
 #include "engine/program_folder.h"
 #include "control/startup.h"
 #include "persist/players.h"
+#include "platform/graphics.h"
 
 namespace control {
 namespace {
@@ -72,7 +75,82 @@ std::int32_t scaledStep(std::int32_t step, int size) {
     }
 }
 
+constexpr std::array<CardPixels, 3> kShippedSizes{{{71, 96}, {53, 72}, {89, 120}}};
+constexpr CardPixels kStandard = kShippedSizes[kStandardCards];
+
+// Any size keeps the standard card's shape, and its fan step grows with its height.
+CardPixels cardsOfHeight(int height) {
+    return {static_cast<int>(engine::RoundEven(height * static_cast<double>(kStandard.width) / kStandard.height)), height};
+}
+std::int32_t stepForHeight(int height) {
+    return static_cast<std::int32_t>(engine::RoundEven(startupState().GameFaceUpStep * static_cast<double>(height) / kStandard.height));
+}
+// Automatic cards leave a tenth of their width between columns, so that the columns read as such.
+int columnGap(CardPixels cards) { return std::max(2, cards.width / 10); }
+
+bool fits(int width, int height, CardPixels cards, int gap) {
+    return engine::LayoutFits({width, height}, {cards.width, cards.height, stepForHeight(cards.height), gap});
+}
+
+std::optional<int> shippedIndexOf(CardPixels size) {
+    const auto found = std::find(kShippedSizes.begin(), kShippedSizes.end(), size);
+    if (found == kShippedSizes.end()) return std::nullopt;
+    return static_cast<int>(found - kShippedSizes.begin());
+}
+
+int nearestShippedIndex(CardPixels size) {
+    int nearest = kStandardCards;
+    for (int index = 0; index < static_cast<int>(kShippedSizes.size()); ++index)
+        if (std::abs(kShippedSizes[static_cast<std::size_t>(index)].height - size.height) <
+            std::abs(kShippedSizes[static_cast<std::size_t>(nearest)].height - size.height))
+            nearest = index;
+    return nearest;
+}
+
+// The player's card set, or the default one (which becomes his choice) when his is not a card set.
+std::string playerSetFile(const std::filesystem::path& folder) {
+    persist::Player& player = CurrentPlayer();
+    if (const auto chosen = cardSetFile(folder, player.CardDeckSet); chosen && IsCardSetFile(*chosen)) return *chosen;
+    player.CardDeckSet = persist::kDefaultCardSet;
+    return (folder / kDefaultCardSetFile).string();
+}
+
+// What follows any load: the table takes the card size, the animation speed and the back.
+void takeLoadedSet() {
+    persist::Player& player = CurrentPlayer();
+    engine::TableState& t = engine::table();
+    t.CardWidth = cardlib::GetCardWidth();
+    t.CardHeight = cardlib::GetCardHeight();
+    startupState().LoadedCards = {t.CardWidth, t.CardHeight};
+    persist::ApplyAnimationSpeed(0);
+    if (player.CardBack < 1 || player.CardBack > cardlib::GetBackCount()) player.CardBack = 1;
+    cardlib::SetCurrentBack(player.CardBack);
+}
+
+// A rendered file loads whole at its size or not at all: a damaged one leaves the library as it was
+// for the next try.
+bool loadRendered(platform::WindowHandle window, const std::string& file, CardPixels size) {
+    return IsCardSetFile(file) && cardlib::LoadCardFile(window, file.c_str(), 0) &&
+           CardPixels{cardlib::GetCardWidth(), cardlib::GetCardHeight()} == size &&
+           cardlib::LoadBacks(window, file.c_str()) && cardlib::LoadSymbols(window, file.c_str());
+}
+
+// The fixed size the player chose, or the next smaller one while the game does not fit the window.
+void loadChosenSize(platform::WindowHandle window) {
+    constexpr std::array<int, 3> kSmaller{kSmallCards, kSmallCards, kStandardCards};
+    int& size = startupState().CardSize;
+    const ports::GameWindow& w = ports::gameWindow();
+    while (size != kSmallCards && !fits(w.innerWidth(), w.innerHeight(), ShippedCardSize(size), 0))
+        size = kSmaller[static_cast<std::size_t>(size)];
+    engine::table().FaceUpStep = startupState().GameFaceUpStep;
+    LoadCardSet(window);
+}
+
 }  // namespace
+
+CardPixels ShippedCardSize(int index) {
+    return kShippedSizes[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(kShippedSizes.size()) - 1))];
+}
 
 bool IsCardSetFile(const std::string& path) {
     const std::int32_t level = cardlib::VerifyFile(path.c_str());
@@ -84,35 +162,72 @@ int WidthClass(int game) {
 }
 
 void LoadFittingCardSet(platform::WindowHandle window) {
-    // From large to standard to small.
-    constexpr std::array<int, 3> kSmaller{kSmallCards, kSmallCards, kStandardCards};
-    int& size = startupState().CardSize;
-    engine::TableState& t = engine::table();
-    const std::int32_t layoutStep = t.FaceUpStep;  // each load scales it for its size
-    LoadCardSet(window);
-    while (size != kSmallCards && t.LayoutColumns * t.CardWidth > ports::gameWindow().innerWidth()) {
-        size = kSmaller[static_cast<std::size_t>(size)];
-        t.FaceUpStep = layoutStep;
-        LoadCardSet(window);
+    startupState().GameFaceUpStep = engine::table().FaceUpStep;
+    const ports::GameWindow& w = ports::gameWindow();
+    if (AutomaticCardSize()) LoadCardSetAt(window, FittingCardSize(w.innerWidth(), w.innerHeight()));
+    else loadChosenSize(window);
+}
+
+bool AutomaticCardSize() {
+    const std::int32_t setting = CurrentPlayer().CardDeckSize;
+    return setting < 1 || setting > 3;  // a setting that is none of the four chooses automatically
+}
+
+CardPixels FittingCardSize(int width, int height) {
+    int fitting = ShippedCardSize(kSmallCards).height;
+    int tooLarge = kLargestFittedHeight + 1;
+    while (tooLarge - fitting > 1) {
+        const int middle = (fitting + tooLarge) / 2;
+        const CardPixels cards = cardsOfHeight(middle);
+        (fits(width, height, cards, columnGap(cards)) ? fitting : tooLarge) = middle;
     }
+    return cardsOfHeight(fitting);
+}
+
+CardPixels MinimumTableSize() {
+    constexpr int kLargest = platform::kMaxBitmapSide;
+    const CardPixels small = ShippedCardSize(kSmallCards);
+    const int gap = columnGap(small);
+    const auto least = [](auto&& fitsAt) {
+        int low = 0, high = kLargest;  // fitsAt(high) is taken to hold
+        while (high - low > 1) {
+            const int middle = (low + high) / 2;
+            (fitsAt(middle) ? high : low) = middle;
+        }
+        return high;
+    };
+    const int width = least([&](int w) { return fits(w, kLargest, small, gap); });
+    const int height = least([&](int h) { return fits(width, h, small, gap); });
+    return {width, height};
+}
+
+void FitCardsToWindow() {
+    if (!controlState().GameWindowOpen) return;
+    ports::GameWindow& w = ports::gameWindow();
+    const CardPixels before = startupState().LoadedCards;
+    if (AutomaticCardSize()) {
+        const CardPixels fitting = FittingCardSize(w.innerWidth(), w.innerHeight());
+        if (fitting != before) LoadCardSetAt(w.handle(), fitting);
+    } else {
+        ChooseCardSize();
+        loadChosenSize(w.handle());
+    }
+    cardlib::SetOffSet(engine::table().FaceUpStep);
+    engine::RelayOutTable();
 }
 
 void ChooseCardSize() {
     const std::int32_t setting = CurrentPlayer().CardDeckSize;
-    // A setting that is none of the four chooses automatically.
-    const std::size_t choice = setting >= 0 && setting < 4 ? static_cast<std::size_t>(setting) : 0;
+    const std::size_t choice = AutomaticCardSize() ? 0 : static_cast<std::size_t>(setting);
     const auto widthClass = static_cast<std::size_t>(WidthClass(engine::gameState().GameIndex));
     startupState().CardSize = kCardSizes[choice][widthClass][screenBand(ports::screen().width())];
 }
 
 void LoadCardSet(platform::WindowHandle window, std::optional<int> size) {
     const int index = size.value_or(startupState().CardSize);
-    persist::Player& player = CurrentPlayer();
     const std::filesystem::path folder = program_folder::ProgramFolder();
     const std::string defaultFile = (folder / kDefaultCardSetFile).string();
-    std::string file = defaultFile;
-    if (const auto chosen = cardSetFile(folder, player.CardDeckSet); chosen && IsCardSetFile(*chosen)) file = *chosen;
-    else player.CardDeckSet = persist::kDefaultCardSet;
+    const std::string file = playerSetFile(folder);
 
     loadPart([&](const char* path) { return cardlib::LoadCardFile(window, path, index); }, file, defaultFile,
              "Could not load cards from ");
@@ -120,14 +235,31 @@ void LoadCardSet(platform::WindowHandle window, std::optional<int> size) {
              "Could not load card backs from ");
     loadPart([&](const char* path) { return cardlib::LoadSymbols(window, path); }, file, defaultFile,
              "Could not load card symbols from ");
-
+    takeLoadedSet();
     engine::TableState& t = engine::table();
-    t.CardWidth = cardlib::GetCardWidth();
-    t.CardHeight = cardlib::GetCardHeight();
-    persist::ApplyAnimationSpeed(0);
-    if (player.CardBack < 1 || player.CardBack > cardlib::GetBackCount()) player.CardBack = 1;
-    cardlib::SetCurrentBack(player.CardBack);
     t.FaceUpStep = scaledStep(t.FaceUpStep, index);
+}
+
+void LoadCardSetAt(platform::WindowHandle window, CardPixels size) {
+    engine::TableState& t = engine::table();
+    t.FaceUpStep = startupState().GameFaceUpStep;
+    if (const auto index = shippedIndexOf(size)) {
+        startupState().CardSize = *index;
+        return LoadCardSet(window, *index);
+    }
+    const std::string file = playerSetFile(program_folder::ProgramFolder());
+    const auto cached = CachedCardSet(file, size);
+    bool loaded = cached && loadRendered(window, *cached, size);
+    if (cached && !loaded) {
+        const auto again = RenderCachedCardSet(file, size);
+        loaded = again && loadRendered(window, *again, size);
+    }
+    if (!loaded) {
+        startupState().CardSize = nearestShippedIndex(size);
+        return LoadCardSet(window, startupState().CardSize);
+    }
+    takeLoadedSet();
+    t.FaceUpStep = stepForHeight(size.height);
 }
 
 }  // namespace control

@@ -406,6 +406,14 @@ bool ShowSelectGame() {
     return true;
 }
 
+bool FitTableToWindow(bool chooseCardSize) {
+    if (!controlState().GameWindowOpen) return true;
+    if (engine::gameState().Busy || play::playState().DragState != play::DragKind::None) return false;
+    if (chooseCardSize) FitCardsToWindow();
+    else engine::RelayOutTable();
+    return true;
+}
+
 void LoadGameOptions() {
     engine::GameState& g = engine::gameState();
     const persist::GameOptions stored = persist::ReadGameOptions(g.GameIndex, g.AutoPlayOn != 0, g.KingOnly != 0);

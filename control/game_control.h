@@ -68,6 +68,11 @@ void RestartGame(bool skipConfirm = false);
 // The Select Game window: true when the player played a number, which then is dealt.
 bool ShowSelectGame();
 
+// The game window has a new client size: the table is laid out for it again with every card on
+// its pile, and with chooseCardSize the card size is chosen for it again first. False, doing
+// nothing, while a deal or a drag is under way: the caller tries again later. The caller repaints.
+bool FitTableToWindow(bool chooseCardSize);
+
 // Reads the player's stored options of the open game: its background, and the options its
 // OptionsMethod keeps (AutoPlay, King Only, the rule variant).
 void LoadGameOptions();

@@ -4,6 +4,7 @@
 // the game window's size and placement, and the shutdown.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,9 +20,21 @@ enum CardSizeIndex : int { kStandardCards = 0, kSmallCards = 1, kLargeCards = 2 
 
 inline constexpr int kTwipsPerPixel = 15;
 
+// A card size in pixels.
+struct CardPixels {
+    int width = 0;
+    int height = 0;
+    bool operator==(const CardPixels&) const = default;
+};
+
+// The sizes every shipped card set holds, by size index.
+CardPixels ShippedCardSize(int index);
+
 struct StartupState {
     bool LibraryPending = true;  // until the card library has been initialised, once per run
     int CardSize = kStandardCards;  // of the card set loaded for the open game
+    CardPixels LoadedCards;  // the size of the cards the open game is played with
+    std::int32_t GameFaceUpStep = 0;  // the game's own fan step, for standard cards
     std::string HelpFile;  // the help pages, in the program folder
     bool CommandLineGame = false;  // the command line opened the game: closing it ends the program
 };
@@ -69,9 +82,28 @@ int WidthClass(int game);
 // CardSize for the open game, by the player's card-size setting, the game's width class and the
 // screen's width.
 void ChooseCardSize();
-// Loads the card set at CardSize; while the game's columns of those cards would not fit side by
-// side in the window (a designed game of many piles in its window), at the next smaller size.
+// Loads the card set for the game set up last. With the automatic card size, at the size that
+// fits the window (FittingCardSize); otherwise at CardSize, or while the game's layout would not
+// fit the window with those cards (a designed game of many piles in its window), at the next
+// smaller size. Records the game's own fan step first, so that it can be called again.
 void LoadFittingCardSet(platform::WindowHandle window);
+
+// Whether the player lets the program choose the card size.
+bool AutomaticCardSize();
+
+// The largest cards with which the game set up last fits a window of this client size (its
+// columns side by side with room between them, the tallest column of a fresh deal within its
+// area), from the small size up to kLargestFittedHeight high.
+inline constexpr int kLargestFittedHeight = 600;  // the card library's bitmaps hold 2^24 pixels
+CardPixels FittingCardSize(int width, int height);
+
+// The least client size at which the game set up last fits with small cards.
+CardPixels MinimumTableSize();
+
+// The game window has been resized: the card size is chosen again for it (the automatic size,
+// or the player's size stepped down as the window needs) and the table is laid out again with
+// every card on its pile. The caller repaints.
+void FitCardsToWindow();
 
 // The default card set's file in the program folder.
 inline constexpr const char* kDefaultCardSetFile = "dexlin.dat";
@@ -84,6 +116,31 @@ bool IsCardSetFile(const std::string& path);
 // the card size, applies the animation speed and the card back, and scales FaceUpStep to the
 // card size.
 void LoadCardSet(platform::WindowHandle window, std::optional<int> size = std::nullopt);
+
+// Loads the player's card set at a size of any pixels: one the set ships at directly, any other
+// rendered into the per-user cache (CachedCardSet). When that fails, the set's nearest shipped
+// size. Scales FaceUpStep from GameFaceUpStep to the height loaded.
+void LoadCardSetAt(platform::WindowHandle window, CardPixels size);
+
+// How card sets are rendered from their decks at a size the program does not ship; set by the
+// program, unset elsewhere (no rendering: the nearest shipped size is used).
+struct CardSetRendering {
+    // Renders the set the recipe names (the card-set builder's options, one a line, for the deck
+    // beside it) at one size into a card-set file; false when it could not.
+    std::function<bool(const std::string& recipe, int width, int height, const std::string& output)> Render;
+};
+CardSetRendering& cardSetRendering();
+
+// The per-user cache of rendered card sets: $XDG_CACHE_HOME/pellmara (~/.cache/pellmara).
+std::filesystem::path CardCacheFolder();
+// The recipe of a shipped card-set file: decks/<name>.args in the program folder.
+std::filesystem::path CardSetRecipe(const std::filesystem::path& cardSetFile);
+// The file of the set at that size in the cache, by set and size; rendered first when it is
+// missing, older than the set or its recipe, or not a card set. Nothing when the set has no
+// recipe or rendering fails.
+std::optional<std::string> CachedCardSet(const std::string& cardSetFile, CardPixels size);
+// Renders the cached file again, over one that turned out damaged.
+std::optional<std::string> RenderCachedCardSet(const std::string& cardSetFile, CardPixels size);
 
 // Gives the card library its move buffer and makes the game window at least as large as its
 // game needs, centred along the side that grew.

@@ -78,6 +78,8 @@ void EnsureWindowSize() {
         frame.top = centred(screen.height(), frame.height);
     }
     if (frame != before) window.setFrame(frame);
+    const CardPixels least = MinimumTableSize();
+    window.setMinimumInnerSize(least.width, least.height);
 }
 
 void RestoreGameWindowPlacement() {

@@ -161,6 +161,7 @@ struct Layout {
     std::array<Rounds, 2> deal;
     void (*ownDeal)();  // in place of pouring and dealing
     void (*decoration)();
+    int tallestColumn;  // cards in the tallest fanned pile of a fresh deal
 };
 
 const std::vector<std::int32_t>& deck() { return dealState().Deck; }
@@ -351,23 +352,23 @@ constexpr PileRow kMilliganCell[] = {
 };
 
 constexpr std::array<Layout, BuiltInGameCount> kLayouts = {{
-    // piles, classic deal, pile poured on, rounds dealt from it, own deal, decoration
-    {kFreeCell, true, 9, {{{7, {1, 8}}}}, nullptr, nullptr},
-    {kSeaTowers, false, 11, {{{5, {1, 10}}, {1, {12, 13}}}}, nullptr, nullptr},
-    {kStalactites, false, 0, {}, dealStalactites, nullptr},
-    {kPenguin, false, 0, {}, dealPenguin, nullptr},
-    {kEightOff, false, 17, {{{6, {1, 8}}, {1, {9, 12}}}}, nullptr, nullptr},
-    {kTowers, false, 0, {}, dealTowers, nullptr},
-    {kDoubleFreeCell, false, 0, {}, dealDoubleFreeCell, nullptr},
-    {kBakersGame, true, 9, {{{7, {1, 8}}}}, nullptr, nullptr},
-    {kTwoCells, true, 9, {{{7, {1, 8}}}}, nullptr, nullptr},
-    {kSpidercells, true, 9, {{{7, {1, 8}}}}, nullptr, nullptr},
-    {kRepair, false, 11, {{{10, {1, 10}}, {4, {19, 22}}}}, nullptr, nullptr},
-    {kFourColours, false, 0, {}, dealFourColours, nullptr},
-    {kAntares, false, 13, {{{6, {1, 8}}, {1, {5, 8}}}}, nullptr, paintAntaresDivider},
-    {kBastion, false, 14, {{{5, {1, 10}}, {1, {15, 16}}}}, nullptr, nullptr},
-    {kForeCell, true, 13, {{{6, {1, 8}}, {1, {9, 12}}}}, nullptr, nullptr},
-    {kMilliganCell, false, 17, {{{1, {1, 8}}}}, nullptr, nullptr},
+    // piles, classic deal, pile poured on, rounds dealt from it, own deal, decoration, tallest column
+    {kFreeCell, true, 9, {{{7, {1, 8}}}}, nullptr, nullptr, 7},
+    {kSeaTowers, false, 11, {{{5, {1, 10}}, {1, {12, 13}}}}, nullptr, nullptr, 5},
+    {kStalactites, false, 0, {}, dealStalactites, nullptr, 6},
+    {kPenguin, false, 0, {}, dealPenguin, nullptr, 7},
+    {kEightOff, false, 17, {{{6, {1, 8}}, {1, {9, 12}}}}, nullptr, nullptr, 6},
+    {kTowers, false, 0, {}, dealTowers, nullptr, 7},
+    {kDoubleFreeCell, false, 0, {}, dealDoubleFreeCell, nullptr, 10},
+    {kBakersGame, true, 9, {{{7, {1, 8}}}}, nullptr, nullptr, 7},
+    {kTwoCells, true, 9, {{{7, {1, 8}}}}, nullptr, nullptr, 7},
+    {kSpidercells, true, 9, {{{7, {1, 8}}}}, nullptr, nullptr, 7},
+    {kRepair, false, 11, {{{10, {1, 10}}, {4, {19, 22}}}}, nullptr, nullptr, 10},
+    {kFourColours, false, 0, {}, dealFourColours, nullptr, 13},
+    {kAntares, false, 13, {{{6, {1, 8}}, {1, {5, 8}}}}, nullptr, paintAntaresDivider, 7},
+    {kBastion, false, 14, {{{5, {1, 10}}, {1, {15, 16}}}}, nullptr, nullptr, 5},
+    {kForeCell, true, 13, {{{6, {1, 8}}, {1, {9, 12}}}}, nullptr, nullptr, 6},
+    {kMilliganCell, false, 17, {{{1, {1, 8}}}}, nullptr, nullptr, 1},
 }};
 
 // ---- Applying the data -----------------------------------------------------------------------
@@ -438,12 +439,17 @@ void pourAndDeal(const Layout& layout) {
         if (step.rounds > 0) DealRounds(layout.pourOnto, step.rounds, step.piles.first, step.piles.last, kFaceUp, true);
 }
 
-void layOut(const Layout& layout) {
+// The piles' areas for the window's size and the card size, with their rules as a fresh deal has
+// them.
+void placeTable(const Layout& layout) {
     ports::GameWindow& window = ports::gameWindow();
     TableState& t = table();
     t.TopMargin = window.ShowToolbar();
-    const PlayArea area{t.TopMargin, window.innerHeight() - window.ShowStatusBar()};
-    placePiles(layout.piles, area);
+    placePiles(layout.piles, {t.TopMargin, LayoutSize().height - window.ShowStatusBar()});
+}
+
+void layOut(const Layout& layout) {
+    placeTable(layout);
     if (layout.classic && dealState().GameNumber <= kClassicDealLimit) ClassicDeal();
     PaintMarks();
     if (layout.ownDeal) layout.ownDeal();
@@ -451,7 +457,76 @@ void layOut(const Layout& layout) {
     ClearHistory();
 }
 
+const Layout* builtInLayout() {
+    const int index = gameState().GameIndex;
+    return catalogue().isBuiltIn(index) ? &kLayouts[static_cast<std::size_t>(index - 1)] : nullptr;
+}
+
+// Places the piles of the game, built-in or designed; false when there is nothing to place.
+bool placeGamePiles() {
+    if (const Layout* layout = builtInLayout()) placeTable(*layout);
+    else if (designedGameHooks().PlacePiles) designedGameHooks().PlacePiles();
+    else return false;
+    return true;
+}
+
+int tallestFreshColumn() {
+    if (const Layout* layout = builtInLayout()) return layout->tallestColumn;
+    return designedGameHooks().TallestColumn ? designedGameHooks().TallestColumn() : 1;
+}
+
+// Every pile with an area lies inside the table, its column at least `gap` clear of the next, and
+// a fanned pile holds the tallest column of a fresh deal within its area.
+bool pilesFit(int width, int gap) {
+    const TableState& t = table();
+    const int tallest = tallestFreshColumn();
+    for (int p = 1; IsPile(p); ++p) {
+        const Pile& pl = pile(p);
+        if (pl.SpreadY == 0 && pl.Top == pl.Bottom) continue;  // a pile without an area, off the table
+        const int height = t.CardHeight + (pl.SpreadY != 0 ? (tallest - 1) * t.FaceUpStep : 0);
+        if (pl.Left < gap || pl.Left + t.CardWidth + gap > width || pl.Right - pl.Left < t.CardWidth + gap) return false;
+        if (pl.Top < 0 || pl.Top + height > pl.Bottom) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool LayoutFits(TableSize size, CardFit cards) {
+    TableState& t = table();
+    const TableState before = t;
+    bool fits = false;
+    {
+        const TrialTableSize trial(size);
+        t.CardWidth = cards.width;
+        t.CardHeight = cards.height;
+        t.FaceUpStep = cards.faceUpStep;
+        if (t.PileTable.size() <= static_cast<std::size_t>(t.PileCount)) NewPileTable();
+        fits = placeGamePiles() && pilesFit(size.width, cards.columnGap);
+    }
+    t = before;
+    return fits;
+}
+
+void RelayOutTable() {
+    TableState& t = table();
+    const std::vector<Pile> before = t.PileTable;
+    if (!placeGamePiles()) return;
+    for (int p = 1; IsPile(p) && p < static_cast<int>(before.size()); ++p) {
+        Pile placed = before[static_cast<std::size_t>(p)];
+        const Pile& now = pile(p);
+        placed.Left = now.Left;
+        placed.Top = now.Top;
+        placed.Right = now.Right;
+        placed.Bottom = now.Bottom;
+        pile(p) = placed;
+        for (int slot = 1; slot <= placed.CardCount; ++slot) {
+            const Point place = CardPlace(p, slot);
+            cardlib::SetCardX(placed.Cards[static_cast<std::size_t>(slot)], place.x);
+            cardlib::SetCardY(placed.Cards[static_cast<std::size_t>(slot)], place.y);
+        }
+    }
+}
 
 DesignedGameHooks& designedGameHooks() {
     static DesignedGameHooks hooks;

@@ -16,6 +16,11 @@ constexpr std::int32_t flag(bool value) { return value ? -1 : 0; }
 
 platform::WindowHandle window() { return ports::gameWindow().handle(); }
 
+std::optional<TableSize>& trialSize() {
+    static std::optional<TableSize> size;
+    return size;
+}
+
 bool isFaceUp(int card) { return cardlib::GetCardStatus(card) != 0; }
 
 void repaintInPlace(int card) {
@@ -97,15 +102,24 @@ void NewPileTable() {
 
 Point CardPlace(int p, int slot) { return placeOf(pile(p), slot); }
 
+TableSize LayoutSize() {
+    if (trialSize()) return *trialSize();
+    const ports::GameWindow& w = ports::gameWindow();
+    return {w.innerWidth(), w.innerHeight()};
+}
+
+TrialTableSize::TrialTableSize(TableSize size) : before_(trialSize()) { trialSize() = size; }
+TrialTableSize::~TrialTableSize() { trialSize() = before_; }
+
 int ColumnX(int n, int c) {
     const TableState& t = table();
-    const auto gap = RoundEven(static_cast<double>(ports::gameWindow().innerWidth() - n * t.CardWidth) / (n + 1));
+    const auto gap = RoundEven(static_cast<double>(LayoutSize().width - n * t.CardWidth) / (n + 1));
     return static_cast<int>(c * gap + (c - 1) * t.CardWidth);
 }
 
 int RowY(int n, int r) {
     const TableState& t = table();
-    const int free = ports::gameWindow().innerHeight() - t.TopMargin - n * t.CardHeight;
+    const int free = LayoutSize().height - t.TopMargin - n * t.CardHeight;
     const auto gap = RoundEven(static_cast<double>(free) / (n + 1));
     return static_cast<int>(t.TopMargin + r * gap + (r - 1) * t.CardHeight);
 }

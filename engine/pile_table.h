@@ -97,6 +97,26 @@ void NewPileTable();
 // Where the card in slot k of pile p lies.
 Point CardPlace(int p, int slot);
 
+// The size the piles are laid out for: the game window's client area, or the size a trial
+// layout (TrialTableSize) asks about.
+struct TableSize {
+    int width = 0;
+    int height = 0;
+};
+TableSize LayoutSize();
+
+// While it lives, the piles are laid out for a window of this size instead of the real one.
+class TrialTableSize {
+public:
+    explicit TrialTableSize(TableSize size);
+    ~TrialTableSize();
+    TrialTableSize(const TrialTableSize&) = delete;
+    TrialTableSize& operator=(const TrialTableSize&) = delete;
+
+private:
+    std::optional<TableSize> before_;
+};
+
 // Left edge of column c of n evenly spaced card-wide columns; column n + 1 lies just past the
 // last gap.
 int ColumnX(int n, int c);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "control/game_control.h"
 #include "engine/game_state.h"
 #include "engine/pile_table.h"
 #include "engine/ports/screen.h"
@@ -22,6 +23,8 @@ namespace ui {
 namespace {
 
 constexpr int kOwedRepaintRetryMilliseconds = 200;
+// A resize has settled when the window has kept its size this long: dragging its edge sends many.
+constexpr int kResizeSettledMilliseconds = 250;
 // The focus frame of keyboard play: its line, and how far it stands off the cards.
 constexpr int kFrameWidth = 3;
 constexpr int kFrameMargin = 4;
@@ -63,6 +66,9 @@ GameSurface::GameSurface(platform::WindowHandle window, QWidget* parent) : QWidg
     });
     owedRepaint_.setInterval(kOwedRepaintRetryMilliseconds);
     connect(&owedRepaint_, &QTimer::timeout, this, [this] { repaintWhenTableReady(); });
+    resizeSettled_.setSingleShot(true);
+    resizeSettled_.setInterval(kResizeSettledMilliseconds);
+    connect(&resizeSettled_, &QTimer::timeout, this, [this] { fitTable(true); });
 }
 
 GameSurface::~GameSurface() {
@@ -88,7 +94,15 @@ void GameSurface::fitWindow() {
     const platform::Surface* screen = platform::windowScreen(window_);
     if (!screen || (screen->width() == width() && screen->height() == height())) return;
     if (!platform::resizeWindow(window_, width(), height())) return;
+    fitTable(false);
+    resizeSettled_.start();
+}
+
+void GameSurface::fitTable(bool chooseCardSize) {
+    // While a deal or a drag is under way, the table is fitted once it is over.
+    if (!control::FitTableToWindow(chooseCardSize)) resizeSettled_.start();
     repaintWindow();
+    followFocusFrame();
 }
 
 void GameSurface::repaintWindow() {

@@ -43,6 +43,9 @@ protected:
 
 private:
     void placeBars();
+    // Lays the table out again for the surface's size; with chooseCardSize the cards are sized
+    // for it again too.
+    void fitTable(bool chooseCardSize);
     // The background at the window's size, then the table over it.
     void repaintWindow();
     // A repaint that came while the table could not be painted is made up once it can.
@@ -54,6 +57,7 @@ private:
     QWidget* topBar_ = nullptr;
     QWidget* bottomBar_ = nullptr;
     QTimer owedRepaint_;
+    QTimer resizeSettled_;
     QRect frame_;
 };
 

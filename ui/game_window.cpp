@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTime>
 #include <QWindow>
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
@@ -440,6 +441,33 @@ void GameWindow::setWindowState(ports::WindowState state) {
             break;
     }
     fitSurface();
+}
+
+void GameWindow::setMinimumInnerSize(int width, int height) { surface_->setMinimumSize(width, height); }
+
+// A window maximised before it was ever shown comes back from the maximised state at the size it
+// had then, the screen's whole free area, which leaves no room for the window manager's title bar.
+void GameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (change->oldState().testFlag(Qt::WindowMaximized) && !isMaximized() && !isMinimized())
+        QTimer::singleShot(0, this, [this] { keepFrameOnScreen(); });
+}
+
+void GameWindow::keepFrameOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen || isMaximized()) return;
+    const QRect free = screen->availableGeometry();
+    const QRect outer = frameGeometry();
+    const QSize frameExtra = outer.size() - size();
+    const QSize inner = size().boundedTo(free.size() - frameExtra).expandedTo(minimumSize());
+    if (inner != size()) resize(inner);
+    const QRect fitted(outer.topLeft(), inner + frameExtra);
+    QPoint corner = fitted.topLeft();
+    corner.setX(std::clamp(corner.x(), free.left(), std::max(free.left(), free.right() + 1 - fitted.width())));
+    corner.setY(std::clamp(corner.y(), free.top(), std::max(free.top(), free.bottom() + 1 - fitted.height())));
+    if (corner != outer.topLeft()) move(corner);
 }
 
 void GameWindow::fitSurface() {

@@ -53,8 +53,10 @@ public:
     void setFrame(const ports::WindowFrame& frame) override;
     ports::WindowState windowState() const override;
     void setWindowState(ports::WindowState state) override;
+    void setMinimumInnerSize(int width, int height) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -87,6 +89,8 @@ private:
     // window to the surface.
     void fitSurface();
     void showTime();
+    // Moves and shrinks the window so that its frame, title bar first, lies on its screen.
+    void keepFrameOnScreen();
 
     GameSurface* surface_;
     QToolBar* toolbar_;

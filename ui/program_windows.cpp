@@ -1,5 +1,6 @@
 #include "ui/program_windows.h"
 
+#include "card_art/card_set_render.h"
 #include "control/game_control.h"
 #include "control/ports/clipboard.h"
 #include "control/ports/file_dialog.h"
@@ -8,6 +9,7 @@
 #include "control/ports/selection_window.h"
 #include "control/ports/statistics_window.h"
 #include "control/ports/won_game_window.h"
+#include "control/startup.h"
 #include "engine/ports/game_window.h"
 #include "engine/ports/input_box.h"
 #include "engine/ports/message_box.h"
@@ -107,6 +109,7 @@ ProgramWindows::ProgramWindows() : windows_(std::make_unique<Windows>()) {
     InstallToolkitHooks(windows_->gameWindow.surface());
     play::gameEndHooks().AnswerWin = control::ShowWonGame;
     tours::InstallTours();
+    control::cardSetRendering().Render = card_art::RenderCardSetFile;
 }
 
 ProgramWindows::~ProgramWindows() = default;

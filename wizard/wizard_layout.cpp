@@ -263,12 +263,18 @@ DesignedWindow DesignedWindowFor(int piles, int screenWidth) {
     return {1024, 768, ports::WindowFrame{0, 0, 990, 740}};
 }
 
+void PlaceWizardPiles() {
+    ports::GameWindow& window = ports::gameWindow();
+    engine::TableState& t = engine::table();
+    t.TopMargin = window.ShowToolbar();
+    placePiles(rowsOf(t.TopMargin, engine::LayoutSize().height - window.ShowStatusBar(), t.CardHeight));
+}
+
 void DealWizardGame() {
     ports::GameWindow& window = ports::gameWindow();
     engine::TableState& t = engine::table();
     const WizardRules& r = rules();
-    t.TopMargin = window.ShowToolbar();
-    placePiles(rowsOf(t.TopMargin, window.innerHeight() - window.ShowStatusBar(), t.CardHeight));
+    PlaceWizardPiles();
     engine::PaintMarks();
 
     t.RedealsUsed = 0;
@@ -292,7 +298,7 @@ void DealWizardGame() {
 }
 
 void InstallDesignedGames() {
-    engine::designedGameHooks() = {setUpCurrentGame, DealWizardGame};
+    engine::designedGameHooks() = {setUpCurrentGame, DealWizardGame, PlaceWizardPiles, [] { return rules().NumCardsTab; }};
     persist::statisticsHooks().WizardDeckCount = deckCountOf;
 }
 

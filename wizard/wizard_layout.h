@@ -28,6 +28,9 @@ struct DesignedWindow {
 };
 DesignedWindow DesignedWindowFor(int piles, int screenWidth);
 
+// Places the piles for the window's size and the card size and gives them their rules.
+void PlaceWizardPiles();
+
 // Places the piles, gives them their rules, and deals: the deck of one more shuffle at a game's
 // start (the same deck again on a restart), base cards, a random base on the first foundation,
 // face-down then face-up rounds, and the first turn of the stock. The deal cannot be undone.

@@ -63,6 +63,8 @@ public:
     virtual void setFrame(const WindowFrame& frame) = 0;
     virtual WindowState windowState() const = 0;
     virtual void setWindowState(WindowState state) = 0;
+    // The client area the player may not make the window smaller than.
+    virtual void setMinimumInnerSize(int width, int height) { (void)width, (void)height; }
 };
 
 // The installed game window; until one is installed, a window of no size that draws nowhere.
@@ -101,7 +103,10 @@ public:
     void setFrame(const WindowFrame& frame) override;
     WindowState windowState() const override { return state_; }
     void setWindowState(WindowState state) override { state_ = state; }
+    void setMinimumInnerSize(int width, int height) override { minimum_ = {0, 0, width, height}; }
 
+    // The least client size last asked for, as a frame at 0, 0.
+    const WindowFrame& minimumInnerSize() const { return minimum_; }
     // Heights the bars report, as if the player showed them; both 0 at first.
     void setBarHeights(int toolbar, int statusBar);
     const std::string& caption() const { return caption_; }
@@ -122,6 +127,7 @@ private:
     int width_;
     int height_;
     WindowState state_ = WindowState::Normal;
+    WindowFrame minimum_;
     bool shown_ = false;
     int toolbarHeight_ = 0;
     int statusBarHeight_ = 0;

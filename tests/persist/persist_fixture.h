@@ -69,12 +69,13 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/pellmara-persist-XXXXXX";
         root_ = mkdtemp(pattern);
-        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "HOME", "PELLMARA_PROGRAM_DIR"}) {
+        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME", "PELLMARA_PROGRAM_DIR"}) {
             const char* value = std::getenv(variable);
             saved_.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
         }
         setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
         setenv("HOME", (root_ / "home").c_str(), 1);
         setenv("PELLMARA_PROGRAM_DIR", (root_ / "program").c_str(), 1);
 
