@@ -510,6 +510,8 @@ bool LayoutFits(TableSize size, CardFit cards) {
 
 void RelayOutTable() {
     TableState& t = table();
+    // While a game is being set up its table is not there yet: its layout places it.
+    if (t.PileTable.size() != static_cast<std::size_t>(std::max(t.PileCount, 0)) + 1) return;
     const std::vector<Pile> before = t.PileTable;
     if (!placeGamePiles()) return;
     for (int p = 1; IsPile(p) && p < static_cast<int>(before.size()); ++p) {

@@ -87,8 +87,8 @@ CardBackChooser::~CardBackChooser() {
     // An open game gets its card set back at its size, and its window repainted, which saves
     // the pixels under its cards again.
     if (control::controlState().GameWindowOpen) {
-        control::LoadCardSet(ports::gameWindow().handle());
-        engine::table() = table_;  // loading scaled the fanning step once more
+        control::LoadCardSetAt(ports::gameWindow().handle(), control::startupState().LoadedCards);
+        engine::table() = table_;  // loading set the fanning step again
         platform::clearWindow(ports::gameWindow().handle());
     }
 }
