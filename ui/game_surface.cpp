@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "control/game_control.h"
@@ -17,6 +18,7 @@
 #include "platform/hooks.h"
 #include "play/keyboard_play.h"
 #include "play/mouse_play.h"
+#include "ui/logic/device_pixels.h"
 #include "ui/surface_image.h"
 
 namespace ui {
@@ -54,7 +56,7 @@ GameSurface::GameSurface(platform::WindowHandle window, QWidget* parent) : QWidg
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     platform::setScreenObserver(window_, [this](const platform::Rect& changed) {
-        const QRect rect(changed.x, changed.y, changed.width, changed.height);
+        const QRect rect = logicalRect(changed.x, changed.y, changed.width, changed.height);
         unpresented_ += rect;
         update(rect);
         followFocusFrame();  // the framed cards may have moved
@@ -90,10 +92,21 @@ void GameSurface::placeBars() {
     }
 }
 
+double GameSurface::ratio() const { return devicePixelRatioF(); }
+
+QRect GameSurface::logicalRect(int x, int y, int width, int height) const {
+    const double r = ratio();
+    const int left = static_cast<int>(std::floor(x / r));
+    const int top = static_cast<int>(std::floor(y / r));
+    return {left, top, ui_logic::LogicalCover(x + width, r) - left, ui_logic::LogicalCover(y + height, r) - top};
+}
+
 void GameSurface::fitWindow() {
     const platform::Surface* screen = platform::windowScreen(window_);
-    if (!screen || (screen->width() == width() && screen->height() == height())) return;
-    if (!platform::resizeWindow(window_, width(), height())) return;
+    const int deviceWidth = ui_logic::DeviceSize(width(), ratio());
+    const int deviceHeight = ui_logic::DeviceSize(height(), ratio());
+    if (!screen || (screen->width() == deviceWidth && screen->height() == deviceHeight)) return;
+    if (!platform::resizeWindow(window_, deviceWidth, deviceHeight)) return;
     fitTable(false);
     resizeSettled_.start();
 }
@@ -130,9 +143,11 @@ void GameSurface::paintEvent(QPaintEvent* event) {
         return;
     }
     const QImage image = surfaceImage(*screen);
-    for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), image, rect);
+    const double r = ratio();
+    for (const QRect& rect : event->region())
+        painter.drawImage(QRectF(rect), image, QRectF(rect.x() * r, rect.y() * r, rect.width() * r, rect.height() * r));
     // Until the platform window has caught up with a resize.
-    const QRegion uncovered = event->region() - QRect(0, 0, screen->width(), screen->height());
+    const QRegion uncovered = event->region() - logicalRect(0, 0, screen->width(), screen->height());
     for (const QRect& rect : uncovered) painter.fillRect(rect, Qt::black);
     paintFocusFrame(painter);
 }
@@ -152,7 +167,7 @@ void GameSurface::paintFocusFrame(QPainter& painter) const {
 
 void GameSurface::followFocusFrame() {
     const auto focus = play::FocusFrame();
-    const QRect now = focus ? QRect(focus->x, focus->y, focus->width, focus->height)
+    const QRect now = focus ? logicalRect(focus->x, focus->y, focus->width, focus->height)
                                   .adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin)
                             : QRect();
     if (now == frame_) return;
@@ -172,14 +187,17 @@ void GameSurface::mousePressEvent(QMouseEvent* event) {
     if (!button) return;
     play::LeaveKeyboardPlay();
     followFocusFrame();
-    play::MouseDown(*button, event->position().x(), event->position().y());
+    play::MouseDown(*button, deviceX(*event), deviceY(*event));
 }
 
-void GameSurface::mouseMoveEvent(QMouseEvent* event) { play::MouseMove(event->position().x(), event->position().y()); }
+void GameSurface::mouseMoveEvent(QMouseEvent* event) { play::MouseMove(deviceX(*event), deviceY(*event)); }
 
 void GameSurface::mouseReleaseEvent(QMouseEvent* event) {
-    if (playButton(event->button())) play::MouseUp(event->position().x(), event->position().y());
+    if (playButton(event->button())) play::MouseUp(deviceX(*event), deviceY(*event));
 }
+
+double GameSurface::deviceX(const QMouseEvent& event) const { return ui_logic::ToDevice(event.position().x(), ratio()); }
+double GameSurface::deviceY(const QMouseEvent& event) const { return ui_logic::ToDevice(event.position().y(), ratio()); }
 
 // The second press of a left double-click is the double-click alone; other buttons have none.
 void GameSurface::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -22,6 +22,10 @@ public:
     GameSurface& operator=(const GameSurface&) = delete;
 
     platform::WindowHandle handle() const { return window_; }
+    // Device pixels to a logical pixel: the platform window is that much larger than the widget.
+    double ratio() const;
+    // The logical area that covers an area of the platform window.
+    QRect logicalRect(int x, int y, int width, int height) const;
     void setBars(QWidget* top, QWidget* bottom);
     // Resizes the platform window to the widget and repaints it when their sizes differ; a
     // hidden widget gets its resize event only when shown, and the layouts cannot wait for that.
@@ -43,6 +47,9 @@ protected:
 
 private:
     void placeBars();
+    // The mouse's position on the platform window.
+    double deviceX(const QMouseEvent& event) const;
+    double deviceY(const QMouseEvent& event) const;
     // Lays the table out again for the surface's size; with chooseCardSize the cards are sized
     // for it again too.
     void fitTable(bool chooseCardSize);

@@ -20,6 +20,7 @@
 #include "control/game_control.h"
 #include "engine/game_state.h"
 #include "play/mouse_play.h"
+#include "ui/logic/device_pixels.h"
 #include "ui/toolbar_icon.h"
 #include "ui/window_frame.h"
 
@@ -310,8 +311,8 @@ int GameWindow::ShowStatusBar() {
 }
 
 // The surface lays out the bars, hidden ones too, at the heights they ask for.
-int GameWindow::toolbarHeight() const { return toolbar_->height(); }
-int GameWindow::statusBarHeight() const { return statusBar_->height(); }
+int GameWindow::toolbarHeight() const { return ui_logic::DeviceSize(toolbar_->height(), surface_->ratio()); }
+int GameWindow::statusBarHeight() const { return ui_logic::DeviceSize(statusBar_->height(), surface_->ratio()); }
 
 void GameWindow::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
@@ -443,7 +444,10 @@ void GameWindow::setWindowState(ports::WindowState state) {
     fitSurface();
 }
 
-void GameWindow::setMinimumInnerSize(int width, int height) { surface_->setMinimumSize(width, height); }
+void GameWindow::setMinimumInnerSize(int width, int height) {
+    const double ratio = surface_->ratio();
+    surface_->setMinimumSize(ui_logic::LogicalCover(width, ratio), ui_logic::LogicalCover(height, ratio));
+}
 
 // A window maximised before it was ever shown comes back from the maximised state at the size it
 // had then, the screen's whole free area, which leaves no room for the window manager's title bar.
