@@ -41,7 +41,7 @@ CliRun runCli(const std::string& script, const std::string& options = "") {
     std::ofstream(input, std::ios::binary) << script;
     const std::string home = (folder / "home").string();
     const std::string command = "HOME='" + home + "' XDG_DATA_HOME='" + home + "/data' XDG_CONFIG_HOME='" + home +
-                                "/config' '" PELLMARA_CLI "' " + options + " < '" + input + "' 2>/dev/null";
+                                "/config' XDG_CACHE_HOME='" + home + "/cache' '" PELLMARA_CLI "' " + options + " < '" + input + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {};
     std::string output;
@@ -210,6 +210,23 @@ TEST(HeadlessDriver, RefusesABadWindowSize) {
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.answers.size(), 3u);
     EXPECT_EQ(run.answers[1]["ok"], true);
+    for (const char* ratio : {"--dpr 0.5", "--dpr 5", "--dpr two", "--dpr 2x"})
+        EXPECT_EQ(runCli("quit\n", ratio).exitCode, 2) << ratio;
+}
+
+// Automatic cards fill the window, whose surface has device pixels.
+TEST(HeadlessDriver, ShowsTheCardSizeThatFitsTheWindowInDevicePixels) {
+    const auto card = [](const std::string& options) {
+        const CliRun run = runCli("open 1\nshow\n", options);
+        return run.answers.at(1).value("card", std::vector<int>{});
+    };
+    const std::vector<int> window = card("--size 800x600");
+    ASSERT_EQ(window.size(), 2u);
+    EXPECT_GT(window[0], 71);
+    const std::vector<int> large = card("--size 2560x1600 --screen 2560x1600");
+    EXPECT_GE(large.at(0) * 12, 2560);
+    const std::vector<int> sharp = card("--size 800x600 --dpr 2");
+    EXPECT_GE(sharp.at(0), 2 * window[0] - 2);
 }
 
 std::vector<int> cardsOf(const json& show, int pile) {
@@ -236,24 +253,28 @@ TEST(HeadlessDriver, PlaysFreeCellGameOneByDragsAndUndoesBackToTheDeal) {
     for (std::size_t i = 0; i < std::size(steps); ++i) script += "undo\n";
     script += "show\nredo\nshow\n";
 
-    const CliRun run = runCli(script);
-    ASSERT_EQ(run.answers.size(), 4 + 3 * std::size(steps) + 3);
-    const json& dealt = run.answers[3];
-    for (std::size_t i = 0; i < std::size(steps); ++i) {
-        SCOPED_TRACE(steps[i].drag);
-        EXPECT_EQ(run.answers[4 + 2 * i], json({{"ok", true}, {"moved", true}}));
-        EXPECT_EQ(cardsOf(run.answers[5 + 2 * i], steps[i].pile), steps[i].cards);
-    }
-    const json& played = run.answers[3 + 2 * std::size(steps)];
-    EXPECT_EQ(played["undo"], 9) << "seven moves, one of them a block of two";
-    EXPECT_THAT(cardsOf(played, 6), ElementsAre(33, 12, 40));
+    // The mouse reaches the same cards when the window's surface has more pixels than the window.
+    for (const char* options : {"", "--dpr 2", "--dpr 1.5 --size 1366x768"}) {
+        SCOPED_TRACE(options);
+        const CliRun run = runCli(script, options);
+        ASSERT_EQ(run.answers.size(), 4 + 3 * std::size(steps) + 3);
+        const json& dealt = run.answers[3];
+        for (std::size_t i = 0; i < std::size(steps); ++i) {
+            SCOPED_TRACE(steps[i].drag);
+            EXPECT_EQ(run.answers[4 + 2 * i], json({{"ok", true}, {"moved", true}}));
+            EXPECT_EQ(cardsOf(run.answers[5 + 2 * i], steps[i].pile), steps[i].cards);
+        }
+        const json& played = run.answers[3 + 2 * std::size(steps)];
+        EXPECT_EQ(played["undo"], 9) << "seven moves, one of them a block of two";
+        EXPECT_THAT(cardsOf(played, 6), ElementsAre(33, 12, 40));
 
-    const std::size_t undone = 4 + 3 * std::size(steps);
-    EXPECT_EQ(run.answers[undone - 1], json({{"ok", true}}));
-    EXPECT_EQ(run.answers[undone]["piles"], dealt["piles"]) << "back to the deal";
-    EXPECT_EQ(run.answers[undone]["undo"], 0);
-    EXPECT_EQ(run.answers[undone]["redo"], 9);
-    EXPECT_EQ(cardsOf(run.answers[undone + 2], 9), std::vector<int>{16});
+        const std::size_t undone = 4 + 3 * std::size(steps);
+        EXPECT_EQ(run.answers[undone - 1], json({{"ok", true}}));
+        EXPECT_EQ(run.answers[undone]["piles"], dealt["piles"]) << "back to the deal";
+        EXPECT_EQ(run.answers[undone]["undo"], 0);
+        EXPECT_EQ(run.answers[undone]["redo"], 9);
+        EXPECT_EQ(cardsOf(run.answers[undone + 2], 9), std::vector<int>{16});
+    }
 }
 
 TEST(HeadlessDriver, ClicksSnapshotsAndRefusals) {

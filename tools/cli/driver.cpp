@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "card_art/card_set_render.h"
 #include "engine/card_library.h"
 #include "engine/catalogue.h"
 #include "engine/deal.h"
@@ -39,6 +40,7 @@
 #include "tours/tour_window.h"
 #include "tours/tours.h"
 #include "ui/logic/backgrounds.h"
+#include "ui/logic/device_pixels.h"
 #include "ui/logic/statistics_window.h"
 #include "wizard/wizard_layout.h"
 #include "wizard/wizard_store.h"
@@ -304,7 +306,8 @@ std::optional<platform::Surface> PixelPictureLoader::load(const std::filesystem:
 }
 
 Driver::Driver(const Options& options)
-    : window_(options.width, options.height),
+    : ratio_(options.devicePixelRatio),
+      window_(ui_logic::DeviceSize(options.width, ratio_), ui_logic::DeviceSize(options.height, ratio_)),
       screen_(options.screenWidth, options.screenHeight, options.screenHeight) {
     ports::installGameWindow(&window_);
     ports::installScreen(&screen_);
@@ -335,11 +338,20 @@ Driver::Driver(const Options& options)
     wizard::InstallDesignedGames();
     wizard::LoadWizardGames();
     persist::playerHooks().LoadTours();
+    control::cardSetRendering().Render = card_art::RenderCardSetFile;
+}
+
+engine::Point Driver::throughToolkit(engine::Point device) const {
+    const auto mapped = [this](int at) {
+        return static_cast<std::int32_t>(ui_logic::ToDevice((at + 0.5) / ratio_, ratio_));
+    };
+    return {mapped(device.x), mapped(device.y)};
 }
 
 Driver::~Driver() {
     play::gameEndHooks() = {};
     control::controlHooks() = {};
+    control::cardSetRendering() = {};
     ports::installRunningTour(nullptr);
     ports::installTourWindows(nullptr);
     ports::installInputBox(nullptr);
@@ -466,6 +478,7 @@ Driver::Reply Driver::show(Arguments) {
             {"won", game.GameOver},
             {"wonShown", wonShown_},
             {"autoplay", game.AutoPlayOn != 0},
+            {"card", {engine::table().CardWidth, engine::table().CardHeight}},
             {"undo", history.UndoList.size()},
             {"redo", history.RedoList.size()},
             {"piles", std::move(piles)}};
@@ -483,21 +496,21 @@ Driver::Reply Driver::drag(Arguments arguments) {
     const int to = pileNumber(arguments[2]);
     const engine::Point press = cardPoint(from, slot);
     const engine::Point release = play::DropPoint(engine::pile(from).Cards[slot], press, to);
-    return played([&] { play::Drag(press, release); });
+    return played([&] { play::Drag(throughToolkit(press), throughToolkit(release)); });
 }
 
 Driver::Reply Driver::right(Arguments arguments) {
     requireOpenGame();
     const int p = pileNumber(arguments[0]);
     const engine::Point at = slotPoint(p, slotNumber(p, arguments[1], true));
-    return played([&] { play::RightClick(at); });
+    return played([&] { play::RightClick(throughToolkit(at)); });
 }
 
 Driver::Reply Driver::dbl(Arguments arguments) {
     requireOpenGame();
     const int p = pileNumber(arguments[0]);
     const engine::Point at = slotPoint(p, slotNumber(p, arguments[1], true));
-    return played([&] { play::DoubleClick(at); });
+    return played([&] { play::DoubleClick(throughToolkit(at)); });
 }
 
 Driver::Reply Driver::click(Arguments arguments) {
@@ -505,7 +518,7 @@ Driver::Reply Driver::click(Arguments arguments) {
     const int p = pileNumber(arguments[0]);
     const int top = engine::pile(p).CardCount;
     const engine::Point at = top > 0 ? cardPoint(p, top) : play::PlacePoint(p);
-    return played([&] { play::Click(at); });
+    return played([&] { play::Click(throughToolkit(at)); });
 }
 
 Driver::Reply Driver::hint(Arguments) {

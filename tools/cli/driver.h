@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/pile_table.h"
 #include "engine/ports/game_window.h"
 #include "engine/ports/input_box.h"
 #include "engine/ports/message_box.h"
@@ -33,6 +34,9 @@ struct Options {
     int height = 600;
     int screenWidth = 1920;  // wide enough for every designed game
     int screenHeight = 1200;
+    // Device pixels to a logical pixel: the game window's surface is that much larger than its
+    // client size, and the mouse reaches it through the toolkit's logical positions.
+    double devicePixelRatio = 1;
     std::filesystem::path dataFolder;  // where players' files live; empty: the default
 };
 
@@ -169,7 +173,11 @@ private:
     // After every deal: the start timer that ends the first deal's quiet repaints never runs
     // here, and the won-game window has not been shown for the new deal.
     void dealt();
+    // A point of the surface as the toolkit hands it on: the logical position over it, mapped
+    // back to the device pixel.
+    engine::Point throughToolkit(engine::Point device) const;
 
+    double ratio_;
     ports::HeadlessGameWindow window_;
     ports::FixedScreen screen_;
     AnsweringMessageBox messages_;

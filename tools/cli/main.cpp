@@ -21,10 +21,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: pellmara-cli [--size WxH] [--screen WxH] [--data-dir DIR] [--program-dir DIR]\n"
+    "Usage: pellmara-cli [--size WxH] [--screen WxH] [--dpr N] [--data-dir DIR] [--program-dir DIR]\n"
     "Reads commands from standard input, one per line, and answers each with one line of JSON.\n"
     "  --size WxH         client size of the game window in pixels (default 800x600)\n"
     "  --screen WxH       size of the screen in pixels (default 1920x1200)\n"
+    "  --dpr N            device pixels to a pixel, 1 to 4 (default 1): the game window's surface is\n"
+    "                     N times its client size, and the mouse is mapped onto it\n"
     "  --data-dir DIR     the folder of the players' data files and the program's stored values\n"
     "  --program-dir DIR  the folder of the card sets, pictures and sounds\n"
     "Games: open GAME (a catalogue number or a \"game name\"), play N, new, next, prev, restart,\n"
@@ -74,6 +76,13 @@ std::optional<std::pair<int, int>> parseSize(std::string_view text) {
     return std::pair{*width, *height};
 }
 
+std::optional<double> parseRatio(std::string_view text) {
+    double value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop != text.data() + text.size() || !(value >= 1 && value <= 4)) return std::nullopt;
+    return value;
+}
+
 std::filesystem::path existingFolder(const char* option, const char* text) {
     std::error_code error;
     if (!std::filesystem::is_directory(text, error))
@@ -84,6 +93,7 @@ std::filesystem::path existingFolder(const char* option, const char* text) {
 cli::Options parseOptions(int argc, char* argv[]) {
     static const option longOptions[] = {{"size", required_argument, nullptr, 's'},
                                          {"screen", required_argument, nullptr, 'S'},
+                                         {"dpr", required_argument, nullptr, 'r'},
                                          {"data-dir", required_argument, nullptr, 'd'},
                                          {"program-dir", required_argument, nullptr, 'p'},
                                          {"help", no_argument, nullptr, 'h'},
@@ -111,6 +121,10 @@ cli::Options parseOptions(int argc, char* argv[]) {
                 } else {
                     usageError(std::string("--screen: not a size: ") + optarg);
                 }
+                break;
+            case 'r':
+                if (const auto ratio = parseRatio(optarg)) options.devicePixelRatio = *ratio;
+                else usageError("--dpr: not a ratio from 1 to 4: " + cli::echoed(optarg));
                 break;
             case 'd':
                 options.dataFolder = std::filesystem::absolute(optarg, ignored);
