@@ -52,7 +52,8 @@ SizeChunks renderSize(SvgDeck& deck, const DeckOptions& options, QSize size) {
     for (int i = 0; i < options.extraBacks; ++i) backs.push_back(patternBack(shape, i));
 
     std::vector<QImage> cards = {maskPicture(shape)};
-    for (const QImage& face : faces) cards.push_back(flatten(face));
+    for (int code = 1; code <= 52; ++code)
+        cards.push_back(withIndex(flatten(faces[static_cast<std::size_t>(code - 1)]), shape, code));
     for (int extra = 0; extra < 2; ++extra)
         cards.push_back(options.jokers.isEmpty() ? joker(shape, extra == 0)
                                                  : flatten(deck.render(options.jokers[extra], size)));

@@ -126,6 +126,15 @@ void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, 
     painter.restore();
 }
 
+// The narrowest strip of a covered card that shows, as a share of its height: the closest fan
+// of any game, 18 pixels on a card 96 high, rounded down.
+constexpr double kVisibleStrip = 0.18;
+
+QString rankText(int rank) {
+    static const QStringList ranks = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    return ranks[rank - 1];
+}
+
 }  // namespace
 
 CardShape measureShape(const std::vector<QImage>& faces) {
@@ -246,5 +255,31 @@ QImage symbol(const CardShape& shape, int number) {
         painter.setPen(kSlotInk);
         drawCentredText(painter, QRectF(w * 0.12, h * 0.2, w * 0.76, h * 0.6), ranks[number - 4], h * 0.4);
     }
+    return picture;
+}
+
+QImage withIndex(const QImage& face, const CardShape& shape, int code) {
+    static const QString suits[] = {QString(QChar(0x2663)), QString(QChar(0x2666)), QString(QChar(0x2665)),
+                                    QString(QChar(0x2660))};
+    const int suit = (code - 1) / 13;
+    const QColor ink = suit == 1 || suit == 2 ? QColor(196, 16, 24) : QColor(16, 16, 16);
+    const QSizeF size = face.size();
+    const double inset = std::max(1.0, shape.radius * 0.35);
+    const double strip = std::floor(size.height() * kVisibleStrip) - inset;
+    const QRectF box(inset, inset, size.width() * 0.56, strip);
+
+    QImage picture = face;
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(box, shape.radius * 0.6, shape.radius * 0.6);
+    painter.setPen(ink);
+    const double split = box.width() * (code % 13 == 10 ? 0.55 : 0.45);  // "10" takes more room
+    drawCentredText(painter, QRectF(box.left(), box.top(), split, box.height()), rankText((code - 1) % 13 + 1),
+                    box.height() * 0.92);
+    drawCentredText(painter, QRectF(box.left() + split, box.top(), box.width() - split, box.height()), suits[suit],
+                    box.height() * 0.92);
     return picture;
 }

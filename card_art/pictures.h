@@ -35,6 +35,10 @@ QImage patternBack(const CardShape& shape, int variant);
 
 QImage joker(const CardShape& shape, bool red);
 
+// The face of card code 1-52 with an index in its top left corner, rank and suit side by side in
+// the card's colour, low enough to show in the strip a covering card leaves at the closest fan.
+QImage withIndex(const QImage& face, const CardShape& shape, int code);
+
 // 1 the stock mark, 2 the stock with no redeals left, 3 the empty-place outline, 4 to 16 the
 // letters A, 2 to 10, J, Q, K.
 constexpr int kSymbols = 16;
