@@ -8,7 +8,7 @@ from pathlib import Path
 
 SETTINGS = ("Saving=True", "Stats=True", "Toolbar=True", "Sound=False", "Confirm=False", "Vegas=False",
             "Status=True", "Tray=False", "ShowDates=0", "AutoPlayStart=False", "SavingSpeed=4",
-            "AutoPlaySpeed=4", "AnimationSpeed=4", "CardDeckSize=0", "CardDeckSet=Default Card Set")
+            "AutoPlaySpeed=4", "AnimationSpeed=4", "CardDeckSet=Default Card Set")
 
 
 def player_name(number):
@@ -22,16 +22,18 @@ def data_folder(root):
 def environment(root, base):
     """`base` with the XDG folders and HOME inside `root`."""
     result = dict(base)
-    for variable, folder in (("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"), ("HOME", "home")):
+    for variable, folder in (("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
+                             ("HOME", "home")):
         result[variable] = str(Path(root) / folder)
     return result
 
 
-def make_home(root, players=1, store_keys=0):
-    """A home whose "global.ini" lists `players` players with every setting (the first current),
-    and whose per-user store holds `store_keys` values besides."""
+def make_home(root, players=1, store_keys=0, card_size=0):
+    """A home whose "global.ini" lists `players` players with every setting (the first current,
+    cards of `card_size`: 0 automatic, 1 small, 2 standard, 3 large), and whose per-user store
+    holds `store_keys` values besides."""
     root = Path(root)
-    for folder in ("data", "config", "home"):
+    for folder in ("data", "config", "cache", "home"):
         (root / folder).mkdir(parents=True, exist_ok=True)
     folder = data_folder(root)
     folder.mkdir(parents=True, exist_ok=True)
@@ -40,7 +42,8 @@ def make_home(root, players=1, store_keys=0):
     lines.append("Current=1")
     for n in range(1, players + 1):
         name = player_name(n)
-        lines += ["", "[%s]" % name, "CardBack=1"] + [name + setting for setting in SETTINGS]
+        lines += ["", "[%s]" % name, "CardBack=1", "%sCardDeckSize=%d" % (name, card_size)]
+        lines += [name + setting for setting in SETTINGS]
     (folder / "global.ini").write_text("\n".join(lines) + "\n")
 
     store = ["; Pellmara per-user settings."]

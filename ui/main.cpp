@@ -25,8 +25,12 @@ int main(int argc, char* argv[]) {
     const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
     // A first start that ends without a player ends the program.
     if (!control::Main(commandLine.toStdString())) return EXIT_SUCCESS;
-    // For start-up timing: queued behind the first paint of whatever start-up showed.
+    // For start-up timing: queued behind the first paint of whatever start-up showed; with the
+    // size of the cards dealt, for the card-size benchmark.
     if (qEnvironmentVariableIsSet("PELLMARA_TRACE_STARTUP"))
-        QMetaObject::invokeMethod(&application, [] { std::fputs("pellmara: started\n", stderr); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&application, [] {
+            const control::CardPixels cards = control::startupState().LoadedCards;
+            std::fprintf(stderr, "pellmara: started, cards %dx%d\n", cards.width, cards.height);
+        }, Qt::QueuedConnection);
     return QApplication::exec();
 }

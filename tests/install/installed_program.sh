@@ -26,7 +26,7 @@ for icon in scalable/apps/$id.svg 16x16/apps/$id.png 48x48/apps/$id.png 256x256/
   test -s "$prefix/share/icons/hicolor/$icon" || { echo "no icon $icon" >&2; exit 1; }
 done
 data=$prefix/share/pellmara
-for file in dexlin.dat images/argyle.jpg sounds/Shuffle.wav "media/Utopia Close.wav"; do
+for file in dexlin.dat decks/dexlin.args decks/standard.svgz images/argyle.jpg sounds/Shuffle.wav "media/Utopia Close.wav"; do
   test -s "$data/$file" || { echo "no $file in the program folder" >&2; exit 1; }
 done
 while IFS= read -r -d '' file; do
@@ -38,7 +38,8 @@ home=$work/home
 export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache HOME=$home
 saved=$XDG_DATA_HOME/Vantremo/Pellmara
 mkdir -p "$saved" "$XDG_CONFIG_HOME" "$work/elsewhere"
-printf '[Global]\nPlayers=1\nPlayer1=Nameless\nCurrent=1\n[Nameless]\nNamelessSaving=True\nNamelessToolbar=False\n' >"$saved/global.ini"
+# Large cards, where the drag below finds them.
+printf '[Global]\nPlayers=1\nPlayer1=Nameless\nCurrent=1\n[Nameless]\nNamelessSaving=True\nNamelessToolbar=False\nNamelessCardDeckSize=3\n' >"$saved/global.ini"
 
 cd "$work/elsewhere"
 "$prefix/bin/pellmara" FreeCell &
