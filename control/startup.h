@@ -94,7 +94,7 @@ bool AutomaticCardSize();
 // The largest cards with which the game set up last fits a window of this client size (its
 // columns side by side with room between them, the tallest column of a fresh deal within its
 // area), from the small size up to kLargestFittedHeight high.
-inline constexpr int kLargestFittedHeight = 600;  // the card library's bitmaps hold 2^24 pixels
+inline constexpr int kLargestFittedHeight = 512;  // the card library takes no larger side
 CardPixels FittingCardSize(int width, int height);
 
 // The least client size at which the game set up last fits with small cards.
