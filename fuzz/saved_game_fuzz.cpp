@@ -2,8 +2,10 @@
 // chooses which) are either refused before a card moves or replayed on their deal, and whatever
 // happens, every card of the deck lies on the piles once and the card library agrees with them.
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "control/game_control.h"
@@ -45,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     saved->Game = data[0] % engine::BuiltInGameCount + 1;
     random_play::Deal(saved->Game, saved->GameNumber, false);
     if (control::FitsOpenGame(*saved)) control::ReplaySavedGame(*saved);
-    if (!random_play::BrokenRule().empty()) std::abort();
+    if (const std::string broken = random_play::BrokenRule(); !broken.empty()) {
+        std::fprintf(stderr, "broken rule: %s\n", broken.c_str());
+        std::abort();
+    }
     return 0;
 }

@@ -208,14 +208,15 @@ private:
         if (entry.Kind == engine::kTurnOverAll) giveRedealBack(entry);
     }
 
-    // The cards an entry turns over lie on its source, and a redeal is still allowed.
+    // Cards are turned over only off the stock, and all of them only back onto it, where face-down
+    // cards belong; the cards an entry turns over lie on its source, and a redeal is still allowed.
     static bool turnsOverWhatLies(const MoveRecord& entry) {
         const engine::TableState& t = engine::table();
         const std::int32_t lying = engine::pile(entry.FromPile).CardCount;
-        if (entry.Kind == engine::kTurnOver) return entry.Card >= 0 && entry.Card <= lying;
-        const bool redealLeft = entry.ToPile != t.StockPile || t.RedealsAllowed == engine::kUnlimitedRedeals ||
-                                t.RedealsUsed < t.RedealsAllowed;
-        return entry.Card == lying && redealLeft;
+        if (entry.Kind == engine::kTurnOver)
+            return entry.FromPile == t.StockPile && entry.Card >= 0 && entry.Card <= lying;
+        const bool redealLeft = t.RedealsAllowed == engine::kUnlimitedRedeals || t.RedealsUsed < t.RedealsAllowed;
+        return entry.ToPile == t.StockPile && entry.Card == lying && redealLeft;
     }
 
     // The header keeps the face of the card nearest to it, as it was before: the newest card

@@ -1,13 +1,12 @@
 #include "ui/statistics_dialog.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "engine/game_state.h"
 #include "ui/game_number_box.h"
 #include "ui/history_table.h"
+#include "ui/statistics_frame.h"
 #include "ui/summary_list.h"
 
 namespace ui {
@@ -22,22 +21,10 @@ StatisticsDialog::StatisticsDialog(NumberBox numberBox, QWidget* parent)
       numberBox_(new GameNumberBox(box_, "Decrease game number by 1", this)) {
     setObjectName("Statistics");
     setWindowTitle(QString::fromStdString(content_.Caption));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    history_->fitToRows();
     connect(history_, &HistoryTable::gameNumberClicked, numberBox_, &GameNumberBox::setNumber);
 
-    auto* lists = new QVBoxLayout;
-    lists->addWidget(summary_);
-    lists->addWidget(history_, 0, Qt::AlignLeft);
-    lists->addStretch();
-
-    auto* ok = new QPushButton("&Ok", this);
-    ok->setObjectName("cmdOk");
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* clear = new QPushButton("&Clear", this);
-    clear->setObjectName("cmdClear");
-    connect(clear, &QPushButton::clicked, this, &StatisticsDialog::clear);
+    const StatisticsFrame frame = FrameStatistics(*this, summary_, history_);
+    connect(frame.clear, &QPushButton::clicked, this, &StatisticsDialog::clear);
     auto* play = new QPushButton(this);
     play->setObjectName("cmdPlay");
     const auto showCaption = [this, play] { play->setText(QString::fromStdString(box_.playCaption())); };
@@ -47,18 +34,8 @@ StatisticsDialog::StatisticsDialog(NumberBox numberBox, QWidget* parent)
     numberBox_->setVisible(numberBox == NumberBox::Shown);
     play->setVisible(numberBox == NumberBox::Shown);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(clear);
-    buttons->addStretch();
-    buttons->addWidget(numberBox_);
-    buttons->addWidget(play);
-
-    auto* layout = new QGridLayout(this);
-    layout->addLayout(lists, 0, 0);
-    layout->addLayout(buttons, 0, 1);
-    layout->setHorizontalSpacing(16);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    frame.buttons->addWidget(numberBox_);
+    frame.buttons->addWidget(play);
 }
 
 QPushButton* StatisticsDialog::button(const QString& objectName) const {

@@ -8,6 +8,7 @@
 
 #include "control/ports/file_dialog.h"
 #include "control/saved_games.h"
+#include "engine/pile_table.h"
 #include "persist/data_folder.h"
 #include "persist/saved_games.h"
 #include "play/undo.h"
@@ -236,6 +237,13 @@ TEST_F(SavedGames, AFileThatIsNotASavedGameOfThisGameIsRefused) {
     blockTooLarge.UndoList.push_back({engine::kBlockMove, 50, 1, 2, 0, 0});
     persist::SavedGame elsewhere = good;  // the first card is said to lie on another pile
     elsewhere.UndoList.front().FromPile = first.FromPile == 1 ? 2 : 1;
+    // Cards turned over, or all turned back, between two columns: only the stock holds cards
+    // face down.
+    const int column = engine::pile(1).CardCount > 0 ? 1 : 2;
+    persist::SavedGame turnedOver = good;
+    turnedOver.UndoList.push_back({engine::kTurnOver, 1, column, 9 - column, -1, -1});
+    persist::SavedGame turnedBack = good;
+    turnedBack.UndoList.push_back({engine::kTurnOverAll, engine::pile(column).CardCount, column, 9 - column, -1, -1});
 
     for (const auto& [what, text] : std::vector<std::pair<std::string, std::string>>{
              {"another game", persist::FormatSavedGame(eightOff)},
@@ -248,6 +256,8 @@ TEST_F(SavedGames, AFileThatIsNotASavedGameOfThisGameIsRefused) {
              {"a snapshot beyond its records", persist::FormatSavedGame(snapshotBeyond)},
              {"redeals that were never made", persist::FormatSavedGame(redealsClaimed)},
              {"a card that is not where it says", persist::FormatSavedGame(elsewhere)},
+             {"cards turned over off a column", persist::FormatSavedGame(turnedOver)},
+             {"cards turned back onto a column", persist::FormatSavedGame(turnedBack)},
              {"empty", ""},
          }) {
         SCOPED_TRACE(what);

@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "play/scripted_gestures.h"
 #include "play/undo.h"
 #include "solver/solver.h"
+#include "tests/support/deals.h"
 #include "tests/control/control_fixture.h"
 
 namespace control_test {
@@ -228,14 +228,7 @@ TEST_F(SolverTest, LeavesTheTableTheHistoryTheStatisticsAndTheFilesAsTheyWere) {
     EXPECT_EQ(sound.played, 0);
 }
 
-struct Deal {
-    const char* game;
-    int index;  // in the catalogue
-    std::int32_t number;
-    bool anyCardToEmptyColumns = false;  // King Only switched off first
-};
-
-void PrintTo(const Deal& deal, std::ostream* out) { *out << deal.game << " #" << deal.number; }
+using test_support::Deal;
 
 class EveryGameTest : public SolverTest, public testing::WithParamInterface<Deal> {};
 
@@ -267,12 +260,7 @@ INSTANTIATE_TEST_SUITE_P(BuiltInGames, EveryGameTest,
                                          Deal{"Bastion", 14, 1}, Deal{"Bastion", 14, 2},
                                          Deal{"ForeCell", 15, 2}, Deal{"ForeCell", 15, 8},
                                          Deal{"Milligan Cell", 16, 3}, Deal{"Milligan Cell", 16, 5}),
-                         [](const testing::TestParamInfo<Deal>& each) {
-                             std::string name;
-                             for (const char* c = each.param.game; *c != '\0'; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name + "_" + std::to_string(each.param.number);
-                         });
+                         test_support::DealName);
 
 }  // namespace
 }  // namespace control_test

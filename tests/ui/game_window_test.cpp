@@ -15,6 +15,7 @@
 #include "engine/card_library.h"
 #include "persist/statistics.h"
 #include "tests/support/recording_help.h"
+#include "tests/ui/colourfulness.h"
 #include "tests/ui/game_window_fixture.h"
 #include "ui/game_number_box.h"
 #include "ui/statistics_dialog.h"
@@ -118,20 +119,12 @@ TEST_F(GameWindowTest, TheHelpMenuAndButtonOpenTheGamesRulesTheContentsTheTipsAn
 }
 
 TEST_F(GameWindowTest, ADisabledToolbarButtonIsDrawnInGrey) {
-    // How far from grey the most colourful pixel of the button is.
-    const auto colourfulness = [](const char* control) {
-        const QImage picture = window->findChild<QToolBar*>()->widgetForAction(window->control(control))->grab().toImage();
-        int most = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                const QColor c = picture.pixelColor(x, y);
-                most = std::max(most, std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}));
-            }
-        return most;
+    const auto buttonColourfulness = [](const char* control) {
+        return colourfulness(window->findChild<QToolBar*>()->widgetForAction(window->control(control))->grab().toImage());
     };
-    EXPECT_GT(colourfulness("cmdSnapShot"), 64);  // a blue picture
+    EXPECT_GT(buttonColourfulness("cmdSnapShot"), 64);  // a blue picture
     window->setControlEnabled("cmdSnapShot", false);
-    EXPECT_LT(colourfulness("cmdSnapShot"), 8);
+    EXPECT_LT(buttonColourfulness("cmdSnapShot"), 8);
 }
 
 TEST_F(GameWindowTest, DraggingATopCardToAFreeCellMovesItCtrlZTakesItBackAndARightClickSendsIt) {

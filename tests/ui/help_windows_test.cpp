@@ -25,6 +25,7 @@
 #include "engine/program_folder.h"
 #include "persist/ini_file.h"
 #include "tests/support/recording_help.h"
+#include "tests/ui/colourfulness.h"
 #include "tests/ui/shell_window_fixture.h"
 #include "ui/about_dialog.h"
 #include "ui/dialog_frame.h"
@@ -44,6 +45,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ui_test::colourfulness;
 using ui_test::ShellWindowTest;
 using wizard::NavButton;
 
@@ -76,12 +78,7 @@ protected:
 class HelpCommandsTest : public HelpWindowsTest {
 protected:
     QAction* menuItem(const QString& menu, const QString& item) const {
-        for (QAction* title : selectionWindow.menuBar()->actions()) {
-            if (title->text() != menu) continue;
-            for (QAction* action : title->menu()->actions())
-                if (action->text() == item) return action;
-        }
-        return nullptr;
+        return menuItemOf(selectionWindow, menu, item);
     }
     // The toolbar's button, or the small button below it, of that tooltip.
     QAction* toolbarButton(const QString& tooltip) const {
@@ -311,17 +308,6 @@ TEST_F(HelpWindowsTest, StartUpShowsTheHelpCentreAndTheTipsAsThePlayerAsks) {
 }
 
 // ---- Dialog frames and toolbars ------------------------------------------------------------
-
-// How far from grey the most colourful pixel of a picture is.
-int colourfulness(const QImage& picture) {
-    int most = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            most = std::max(most, std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}));
-        }
-    return most;
-}
 
 TEST_F(HelpCommandsTest, ADisabledToolbarButtonIsDrawnInGrey) {
     selectionWindow.showWindow();

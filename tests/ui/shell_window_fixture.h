@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -37,6 +40,16 @@ protected:
             ASSERT_NE(shown, nullptr);
             act(*shown);
         });
+    }
+
+    // The item of that caption in the window's menu of that caption.
+    static QAction* menuItemOf(const QMainWindow& window, const QString& menu, const QString& item) {
+        for (QAction* title : window.menuBar()->actions()) {
+            if (title->text() != menu) continue;
+            for (QAction* action : title->menu()->actions())
+                if (action->text() == item) return action;
+        }
+        return nullptr;
     }
 
     static QToolButton* buttonWithTooltip(const QWidget& parent, const QString& tooltip) {

@@ -187,12 +187,7 @@ protected:
     }
 
     QAction* menuItem(const QString& menu, const QString& item) const {
-        for (QAction* title : selectionWindow.menuBar()->actions()) {
-            if (title->text() != menu) continue;
-            for (QAction* action : title->menu()->actions())
-                if (action->text() == item) return action;
-        }
-        return nullptr;
+        return menuItemOf(selectionWindow, menu, item);
     }
 
     ui::SelectionWindow selectionWindow;

@@ -4,16 +4,15 @@
 
 #include <QAction>
 
-#include <cctype>
 #include <chrono>
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/catalogue.h"
 #include "engine/undo_history.h"
 #include "solver/solver.h"
+#include "tests/support/deals.h"
 #include "tests/ui/game_window_fixture.h"
 
 // The toolkit's font configuration keeps a few blocks for the life of the process.
@@ -23,14 +22,7 @@ namespace {
 
 using namespace ui_test;
 
-struct Deal {
-    const char* game;
-    int index;  // in the catalogue
-    std::int32_t number;
-    bool anyCardToEmptyColumns = false;  // the player switches King Only off first
-};
-
-void PrintTo(const Deal& deal, std::ostream* out) { *out << deal.game << " #" << deal.number; }
+using test_support::Deal;
 
 class WinningPlayTest : public GameWindowFixture, public testing::WithParamInterface<Deal> {
 protected:
@@ -92,11 +84,6 @@ INSTANTIATE_TEST_SUITE_P(BuiltInGames, WinningPlayTest,
                                          Deal{"Bastion", 14, 1},
                                          Deal{"ForeCell", 15, 8},
                                          Deal{"Milligan Cell", 16, 3}),
-                         [](const testing::TestParamInfo<Deal>& each) {
-                             std::string name;
-                             for (const char* c = each.param.game; *c != '\0'; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name + "_" + std::to_string(each.param.number);
-                         });
+                         test_support::DealName);
 
 }  // namespace
