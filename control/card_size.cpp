@@ -174,14 +174,15 @@ bool AutomaticCardSize() {
 }
 
 CardPixels FittingCardSize(int width, int height) {
-    int fitting = ShippedCardSize(kSmallCards).height;
-    int tooLarge = kLargestFittedHeight + 1;
+    // In steps of heights, so that a window resized a little keeps its cards and the cache few sizes.
+    int fitting = ShippedCardSize(kSmallCards).height / kFittedHeightStep;
+    int tooLarge = kLargestFittedHeight / kFittedHeightStep + 1;
     while (tooLarge - fitting > 1) {
         const int middle = (fitting + tooLarge) / 2;
-        const CardPixels cards = cardsOfHeight(middle);
+        const CardPixels cards = cardsOfHeight(middle * kFittedHeightStep);
         (fits(width, height, cards, columnGap(cards)) ? fitting : tooLarge) = middle;
     }
-    return cardsOfHeight(fitting);
+    return cardsOfHeight(fitting * kFittedHeightStep);
 }
 
 CardPixels MinimumTableSize() {

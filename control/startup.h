@@ -3,6 +3,7 @@
 // library's initialisation with the first game window, the card size and card set of each game,
 // the game window's size and placement, and the shutdown.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -93,8 +94,9 @@ bool AutomaticCardSize();
 
 // The largest cards with which the game set up last fits a window of this client size (its
 // columns side by side with room between them, the tallest column of a fresh deal within its
-// area), from the small size up to kLargestFittedHeight high.
+// area), from the small size up to kLargestFittedHeight high, in steps of kFittedHeightStep.
 inline constexpr int kLargestFittedHeight = 512;  // the card library takes no larger side
+inline constexpr int kFittedHeightStep = 8;  // every height fitted is a multiple: the shipped ones are
 CardPixels FittingCardSize(int width, int height);
 
 // The least client size at which the game set up last fits with small cards.
@@ -131,13 +133,16 @@ struct CardSetRendering {
 };
 CardSetRendering& cardSetRendering();
 
-// The per-user cache of rendered card sets: $XDG_CACHE_HOME/pellmara (~/.cache/pellmara).
+// The per-user cache of rendered card sets: $XDG_CACHE_HOME/pellmara (~/.cache/pellmara). It
+// keeps the sizes of each set used last, this many.
+inline constexpr std::size_t kCachedSizesPerSet = 4;
 std::filesystem::path CardCacheFolder();
 // The recipe of a shipped card-set file: decks/<name>.args in the program folder.
 std::filesystem::path CardSetRecipe(const std::filesystem::path& cardSetFile);
 // The file of the set at that size in the cache, by set and size; rendered first when it is
-// missing, older than the set or its recipe, or not a card set. Nothing when the set has no
-// recipe or rendering fails.
+// missing, older than the set or its recipe, or not a card set; a render removes the set's sizes
+// used longest ago beyond kCachedSizesPerSet. Nothing when the set has no recipe or rendering
+// fails.
 std::optional<std::string> CachedCardSet(const std::string& cardSetFile, CardPixels size);
 // Renders the cached file again, over one that turned out damaged.
 std::optional<std::string> RenderCachedCardSet(const std::string& cardSetFile, CardPixels size);

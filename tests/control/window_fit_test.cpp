@@ -4,6 +4,9 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "card_art/card_set_render.h"
 #include "tests/control/control_fixture.h"
@@ -172,6 +175,31 @@ TEST_F(WindowFitTest, ACachedFileThatIsDamagedOrStaleIsRenderedAgain) {
         control::CloseGameWindow();
     }
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Sizes come in steps of height, so that a window resized a little keeps its cards; the cache
+// keeps the sizes used last and removes the others.
+TEST_F(WindowFitTest, TheCacheKeepsOnlyTheSizesUsedLast) {
+    std::vector<CardPixels> used;
+    const auto use = [&](int width) {
+        openIn(kFreeCell, width, 1400);
+        EXPECT_EQ(cards().height % control::kFittedHeightStep, 0) << width;
+        used.push_back(cards());
+        control::CloseGameWindow();
+    };
+    for (int width = 1300; used.size() < control::kCachedSizesPerSet; width += 150) use(width);
+    EXPECT_EQ(renders, static_cast<int>(used.size()));
+    use(1302);  // a little wider than the first window: the same cards, from the cache
+    EXPECT_EQ(used.back(), used.front());
+    EXPECT_EQ(renders, static_cast<int>(control::kCachedSizesPerSet));
+    use(2000);  // a new size: the one used longest ago, the second, goes
+    std::set<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(root() / "cache" / "pellmara" / "dexlin"))
+        kept.insert(entry.path().filename().string());
+    std::set<std::string> expected;
+    for (const CardPixels size : {used[0], used[2], used[3], used.back()})
+        expected.insert(cachedFile(size).filename().string());
+    EXPECT_EQ(kept, expected);
 }
 
 TEST_F(WindowFitTest, WhenASizeCannotBeRenderedTheNearestShippedSizeIsUsed) {
