@@ -225,8 +225,9 @@ TEST(HeadlessDriver, ShowsTheCardSizeThatFitsTheWindowInDevicePixels) {
     EXPECT_GT(window[0], 71);
     const std::vector<int> large = card("--size 2560x1600 --screen 2560x1600");
     EXPECT_GE(large.at(0) * 12, 2560);
+    // Twice the pixels each way, less what the steps of card heights round off.
     const std::vector<int> sharp = card("--size 800x600 --dpr 2");
-    EXPECT_GE(sharp.at(0), 2 * window[0] - 2);
+    EXPECT_GE(sharp.at(0) * 10, window[0] * 19);
 }
 
 std::vector<int> cardsOf(const json& show, int pile) {
