@@ -39,6 +39,7 @@ public:
     int operator()(std::uint32_t pixel) const {
         if (max_ == 0) return 0;
         const std::uint64_t value = (pixel & mask_) >> shift_;
+        if (max_ == 255) return static_cast<int>(value);  // 8 bits already; the division is slow
         return static_cast<int>((value * 255 + max_ / 2) / max_);
     }
 
