@@ -67,14 +67,6 @@ void loadPart(const std::function<std::int32_t(const char*)>& load, const std::s
     ports::messageBox().show(failure + file, kLoadProblem, ports::Buttons::Ok, ports::Icon::None);
 }
 
-std::int32_t scaledStep(std::int32_t step, int size) {
-    switch (size) {
-        case kSmallCards: return static_cast<std::int32_t>(engine::RoundEven(step * 0.75));
-        case kLargeCards: return static_cast<std::int32_t>(engine::RoundEven(step * 1.25));
-        default: return step;
-    }
-}
-
 constexpr std::array<CardPixels, 3> kShippedSizes{{{71, 96}, {53, 72}, {89, 120}}};
 constexpr CardPixels kStandard = kShippedSizes[kStandardCards];
 
@@ -82,14 +74,14 @@ constexpr CardPixels kStandard = kShippedSizes[kStandardCards];
 CardPixels cardsOfHeight(int height) {
     return {static_cast<int>(engine::RoundEven(height * static_cast<double>(kStandard.width) / kStandard.height)), height};
 }
-std::int32_t stepForHeight(int height) {
-    return static_cast<std::int32_t>(engine::RoundEven(startupState().GameFaceUpStep * static_cast<double>(height) / kStandard.height));
+std::int32_t stepForHeight(std::int32_t standardStep, int height) {
+    return static_cast<std::int32_t>(engine::RoundEven(standardStep * static_cast<double>(height) / kStandard.height));
 }
 // Automatic cards leave a tenth of their width between columns, so that the columns read as such.
 int columnGap(CardPixels cards) { return std::max(2, cards.width / 10); }
 
 bool fits(int width, int height, CardPixels cards, int gap) {
-    return engine::LayoutFits({width, height}, {cards.width, cards.height, stepForHeight(cards.height), gap});
+    return engine::LayoutFits({width, height}, {cards.width, cards.height, stepForHeight(startupState().GameFaceUpStep, cards.height), gap});
 }
 
 std::optional<int> shippedIndexOf(CardPixels size) {
@@ -127,10 +119,10 @@ void takeLoadedSet() {
     cardlib::SetCurrentBack(player.CardBack);
 }
 
-// A rendered file loads whole at its size or not at all: a damaged one leaves the library as it was
-// for the next try.
+// A rendered file, checked when the cache handed it out, loads whole at its size or not at all: a
+// damaged one leaves the library as it was for the next try.
 bool loadRendered(platform::WindowHandle window, const std::string& file, CardPixels size) {
-    return IsCardSetFile(file) && cardlib::LoadCardFile(window, file.c_str(), 0) &&
+    return cardlib::LoadCardFile(window, file.c_str(), 0) &&
            CardPixels{cardlib::GetCardWidth(), cardlib::GetCardHeight()} == size &&
            cardlib::LoadBacks(window, file.c_str()) && cardlib::LoadSymbols(window, file.c_str());
 }
@@ -238,7 +230,7 @@ void LoadCardSet(platform::WindowHandle window, std::optional<int> size) {
              "Could not load card symbols from ");
     takeLoadedSet();
     engine::TableState& t = engine::table();
-    t.FaceUpStep = scaledStep(t.FaceUpStep, index);
+    t.FaceUpStep = stepForHeight(t.FaceUpStep, ShippedCardSize(index).height);
 }
 
 void LoadCardSetAt(platform::WindowHandle window, CardPixels size) {
@@ -260,7 +252,7 @@ void LoadCardSetAt(platform::WindowHandle window, CardPixels size) {
         return LoadCardSet(window, startupState().CardSize);
     }
     takeLoadedSet();
-    t.FaceUpStep = stepForHeight(size.height);
+    t.FaceUpStep = stepForHeight(startupState().GameFaceUpStep, size.height);
 }
 
 }  // namespace control
